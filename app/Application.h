@@ -1,0 +1,33 @@
+#pragma once
+// The application object: start-up, shut-down and the sound check marks. It handles no menu command
+// itself; every command belongs to a window.
+
+#include <QApplication>
+#include <memory>
+
+class iniClass;
+
+class Application : public QApplication {
+    Q_OBJECT
+public:
+    Application(int& argc, char** argv);
+    ~Application() override;
+
+    std::unique_ptr<iniClass> myINI;
+    bool didPopup = false;
+
+    void Event_Open();
+    void Event_Close();
+    void Event_EnableMenuItems();
+    void Initialize();
+    void GetHighScores();
+    void LoadAddedWords();
+    void LoadSpellingList();
+    void CreateStar();
+
+    // Reports an exception thrown by a handler in a message box; the program goes on.
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// The one application object.
+Application& App();

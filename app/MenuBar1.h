@@ -1,0 +1,55 @@
+#pragma once
+// The main menu bar: one object for the whole run. Every main window's QMenuBar shows its two menus,
+// so a check mark set anywhere shows everywhere. The bar carries no command logic: the front window
+// runs what it bound to an item's name.
+
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+
+class MenuBar1 : public QObject {
+    Q_OBJECT
+public:
+    struct Entry {
+        const char* name;
+        const char* caption;
+        const char* shortcut;   // nullptr: not given (separators); "" no shortcut
+        enum Kind { Item, Separator, Quit, Prefs, About } kind;
+    };
+    static const QList<Entry>& gameEntries();
+    static const QList<Entry>& helpEntries();
+
+    QMenu* gameMenu() const { return game_; }
+    QMenu* helpMenu() const { return help_; }
+    QList<QMenu*> menus() const { return {game_, help_}; }
+
+    // The item of that name (menus included), or nullptr.
+    QAction* item(const QString& name) const;
+    QStringList itemNames() const;
+
+    // Makes a window's menu bar show the shared menus.
+    void attachTo(QMenuBar* bar) const;
+
+signals:
+    // Emitted before a menu shows, so the application can update the sound check marks.
+    void aboutToShowMenu();
+
+private:
+    friend MenuBar1& menuBar1();
+    MenuBar1();
+    void Untitled0();
+    void Untitled1();
+    QMenu* buildMenu(const char* name, const char* caption, const QList<Entry>& entries);
+
+    QMenu* game_ = nullptr;
+    QMenu* help_ = nullptr;
+    QHash<QString, QAction*> items_;
+};
+
+// The shared instance, made on first use and never made again.
+MenuBar1& menuBar1();

@@ -1,0 +1,56 @@
+#pragma once
+// The program's shared state and shared helpers. Each global exists once for the whole run.
+
+#include "app/Seams.h"
+
+#include <QDomDocument>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QMediaPlayer;
+
+namespace Module1 {
+
+inline QString Words;                       // the dictionary string, every word framed by spaces
+inline qint64 WildIndex = 0;                // square whose wild letter is being chosen
+inline QDomDocument myHighScores;           // Game A table (null document: none yet)
+inline QString LastHighScoreName;
+inline bool UseSounds = false;
+inline QImage mypLetters;                   // the 945 x 35 letter strip
+inline qint64 myGameStyle = 0;              // 0 Game A, 1 Game B, 2 Spelling List
+inline QDomDocument myHighScores2;          // Game B table
+inline bool UseBackMusic = false;
+inline QMediaPlayer* myMusic = nullptr;     // the track last opened by PlayMusic
+inline bool ShowPlays = false;
+inline std::unique_ptr<RandomSource> r;
+inline QStringList SpellingList;
+inline qint64 SpellingMax = 0;
+inline qint64 SpellingHighScore = 0;
+inline qint64 SpellingLevelTime = 0;
+inline QList<QImage> aniStar = QList<QImage>(10);   // star frames in slots 0..8; slot 9 stays empty
+inline bool ShowFlash = false;
+
+// Puts every global back to its start value (the program's entry, and tests).
+void ResetGlobals();
+
+// The one notice and error box: icon 0 note, 1 caution, 2 stop; one button "Close Message".
+void ShowMessageBox(const QString& message, qint64 icon);
+// A confirmation dialog: icon 3, the action button is the default, the alternate button hidden.
+DialogButton Confirm(const QString& message, const QString& actionText, const QString& cancelText);
+// A play site: plays the named sound only while sound effects are on.
+void PlaySound(const QString& name);
+
+void PlayMusic(qint64 track);
+void StopMusic();
+QString GetMusicFile(const QString& name);   // empty when no item can be formed
+void ShowHelp();
+void SaveHighScores();
+
+// The data folder ("Quillmere" in the user's application-data folder) and a file in it.
+QString DataFolder();
+QString DataFile(const QString& name);
+
+} // namespace Module1

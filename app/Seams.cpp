@@ -1,0 +1,118 @@
+#include "app/Seams.h"
+
+#include "app/Assets.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSoundEffect>
+
+StdRandomSource::StdRandomSource() : engine_(std::random_device{}()) {}
+StdRandomSource::StdRandomSource(quint64 seed) : engine_(seed) {}
+
+qint64 StdRandomSource::InRange(qint64 lo, qint64 hi)
+{
+    if (hi < lo)
+        std::swap(lo, hi);
+    std::uniform_int_distribution<qint64> dist(lo, hi);
+    return dist(engine_);
+}
+
+ScriptedRandomSource::ScriptedRandomSource(QList<qint64> script, quint64 fallbackSeed)
+    : script_(std::move(script)), fallback_(fallbackSeed)
+{
+}
+
+void ScriptedRandomSource::scriptRange(qint64 lo, qint64 hi, QList<qint64> values)
+{
+    ranged_.append({lo, hi, std::move(values)});
+}
+
+qint64 ScriptedRandomSource::InRange(qint64 lo, qint64 hi)
+{
+    calls_.append({lo, hi});
+    for (auto& [rlo, rhi, values] : ranged_) {
+        if (rlo == lo && rhi == hi && !values.isEmpty())
+            return values.takeFirst();
+    }
+    if (!script_.isEmpty())
+        return script_.takeFirst();
+    return fallback_.InRange(lo, hi);
+}
+
+namespace {
+
+QMessageBox::Icon iconFor(int icon)
+{
+    switch (icon) {
+    case 0: return QMessageBox::Information;
+    case 1: return QMessageBox::Warning;
+    case 2: return QMessageBox::Critical;
+    case 3: return QMessageBox::Question;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+DialogButton realMessageBox(const MessageSpec& spec)
+{
+    QMessageBox box;
+    box.setIcon(iconFor(spec.icon));
+    box.setText(spec.message);
+    QPushButton* action = box.addButton(spec.actionText, QMessageBox::AcceptRole);
+    QPushButton* cancel = nullptr;
+    QPushButton* alternate = nullptr;
+    if (!spec.cancelText.isEmpty())
+        cancel = box.addButton(spec.cancelText, QMessageBox::RejectRole);
+    if (!spec.alternateText.isEmpty())
+        alternate = box.addButton(spec.alternateText, QMessageBox::DestructiveRole);
+    box.setDefaultButton(action);
+    // Escape must never pick a button by itself: it reports Closed.
+    box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+    box.exec();
+    QAbstractButton* clicked = box.clickedButton();
+    if (clicked == action) return DialogButton::Action;
+    if (cancel && clicked == cancel) return DialogButton::Cancel;
+    if (alternate && clicked == alternate) return DialogButton::Alternate;
+    return DialogButton::Closed;
+}
+
+QElapsedTimer& monotonic()
+{
+    static QElapsedTimer timer = [] { QElapsedTimer t; t.start(); return t; }();
+    return timer;
+}
+
+Services productionServices()
+{
+    Services s;
+    s.makeRandom = [] { return std::make_unique<StdRandomSource>(); };
+    s.playSound = [](const QString& name) {
+        if (QSoundEffect* effect = Assets::sound(name))
+            effect->play();
+    };
+    s.messageBox = realMessageBox;
+    s.execDialog = [](QDialog& dialog) { return dialog.exec(); };
+    s.openFileName = [](QWidget* parent, const QString& caption, const QString& filter) {
+        return QFileDialog::getOpenFileName(parent, caption, QString(), filter);
+    };
+    s.ticks = [] { return monotonic().elapsed() * 60 / 1000; };
+    s.today = [] { return QDate::currentDate(); };
+    s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    return s;
+}
+
+} // namespace
+
+Services& services()
+{
+    static Services s = productionServices();
+    return s;
+}
+
+void resetServices()
+{
+    services() = productionServices();
+}

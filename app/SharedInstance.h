@@ -1,0 +1,35 @@
+#pragma once
+// "One shared instance, created on first use and again after it closes": the window accessor every
+// window class uses. A window calls release(this) when it closes, so a closing window is never handed
+// out again even before Qt deletes it.
+
+#include <QPointer>
+#include <QWidget>
+
+template <class W>
+class SharedInstance {
+public:
+    // The open instance; a new one is made and opened (Event_Open) when there is none.
+    static W* get()
+    {
+        if (!instance_) {
+            W* w = new W();
+            w->setAttribute(Qt::WA_DeleteOnClose);
+            instance_ = w;
+            w->Event_Open();
+            if (instance_ == w && W::kVisibleWhenCreated)
+                w->show();
+        }
+        return instance_;
+    }
+    // The open instance, or nullptr: never creates one.
+    static W* existing() { return instance_; }
+    static void release(W* w)
+    {
+        if (instance_ == w)
+            instance_ = nullptr;
+    }
+
+private:
+    static inline QPointer<W> instance_;
+};

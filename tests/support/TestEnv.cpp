@@ -1,0 +1,101 @@
+#include "tests/support/TestEnv.h"
+
+#include "app/Assets.h"
+#include "app/Module1.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+
+namespace testenv {
+namespace {
+struct State {
+    QStringList sounds;
+    QList<MessageSpec> messages;
+    QStringList dialogs;
+    QList<QUrl> urls;
+    DialogButton answer = DialogButton::Action;
+    std::function<int(QDialog&)> dialogHandler;
+    std::unique_ptr<QTemporaryDir> root;
+};
+State& state()
+{
+    static State s;
+    return s;
+}
+} // namespace
+
+QStringList& sounds() { return state().sounds; }
+QList<MessageSpec>& messages() { return state().messages; }
+QStringList& dialogsRun() { return state().dialogs; }
+QList<QUrl>& urlsOpened() { return state().urls; }
+void answerMessages(DialogButton button) { state().answer = button; }
+void onDialog(std::function<int(QDialog&)> handler) { state().dialogHandler = std::move(handler); }
+
+QString dataHome() { return state().root->path() + QStringLiteral("/data"); }
+QString configHome() { return state().root->path() + QStringLiteral("/config"); }
+QString dataFolder() { return dataHome() + QStringLiteral("/Quillmere"); }
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(bytes);
+}
+
+QString packageDir() { return QStringLiteral(QUILLMERE_PACKAGE_DIR); }
+QString sourceDir() { return QStringLiteral(QUILLMERE_SOURCE_DIR); }
+
+void reset()
+{
+    State& s = state();
+    s.sounds.clear();
+    s.messages.clear();
+    s.dialogs.clear();
+    s.urls.clear();
+    s.answer = DialogButton::Action;
+    s.dialogHandler = nullptr;
+    s.root = std::make_unique<QTemporaryDir>();
+    QDir().mkpath(dataHome());
+    QDir().mkpath(configHome());
+    qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
+
+    Module1::ResetGlobals();
+    Assets::setPackageDir(packageDir());
+
+    Services& svc = services();
+    resetServices();
+    svc.makeRandom = [] { return std::make_unique<StdRandomSource>(12345); };
+    svc.playSound = [](const QString& name) { state().sounds.append(name); };
+    svc.messageBox = [](const MessageSpec& spec) {
+        state().messages.append(spec);
+        return state().answer;
+    };
+    svc.execDialog = [](QDialog& dialog) {
+        state().dialogs.append(QString::fromLatin1(dialog.metaObject()->className()));
+        if (state().dialogHandler)
+            return state().dialogHandler(dialog);
+        return 0;
+    };
+    svc.openFileName = [](QWidget*, const QString&, const QString&) { return QString(); };
+    svc.today = [] { return QDate(2026, 12, 17); };
+    svc.openUrl = [](const QUrl& url) {
+        state().urls.append(url);
+        return true;
+    };
+    qint64 tick = 0;
+    svc.ticks = [tick]() mutable { return tick += 1; };
+}
+
+} // namespace testenv
