@@ -6,6 +6,7 @@
 
 class cWoodButton : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QString Caption MEMBER Caption)
 public:
     explicit cWoodButton(QWidget* parent = nullptr);
 
