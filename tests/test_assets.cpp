@@ -1,0 +1,134 @@
+#include "app/Assets.h"
+#include "tests/support/TestEnv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QRegularExpression>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString resources() { return testenv::packageDir() + QStringLiteral("/Resources"); }
+
+// Little-endian field of a RIFF/WAVE header.
+quint32 le(const QByteArray& b, int at, int bytes)
+{
+    quint32 v = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        v = (v << 8) | quint8(b[at + i]);
+    return v;
+}
+
+} // namespace
+
+TEST(PackageAssets, PicturesHaveTheirNamesAndSizes)
+{
+    struct Size { const char* name; int w, h; };
+    // Sizes the drawing code relies on; the others only need to exist and load.
+    const Size fixed[] = {
+        {"tile2", 35, 35}, {"questiontile", 35, 35}, {"changetile", 35, 35}, {"desolvetile2", 35, 35},
+        {"oneusetile", 35, 35}, {"usechangetile", 35, 35}, {"timetile", 35, 35}, {"selectedtile", 35, 35},
+        {"goodtile", 35, 35}, {"badtile", 35, 35}, {"yellowtile", 35, 35}, {"Letters", 945, 35},
+        {"stars", 375, 150}, {"background2", 775, 540}, {"progressline", 20, 350}, {"WoodButton", 290, 24},
+        {"GameOptions", 275, 35}, {"pAbout", 128, 128}, {"QuorlLogo2x1", 140, 36},
+    };
+    ASSERT_EQ(Assets::pictureNames().size(), 27);
+    for (const QString& name : Assets::pictureNames()) {
+        const QString path = resources() + QLatin1Char('/') + name + QStringLiteral(".png");
+        QImageReader reader(path);
+        EXPECT_EQ(reader.format(), QByteArray("png")) << qPrintable(path);
+        EXPECT_FALSE(reader.read().isNull()) << qPrintable(path);
+    }
+    for (const Size& s : fixed) {
+        const QImage image(resources() + QLatin1Char('/') + QLatin1String(s.name) + QStringLiteral(".png"));
+        EXPECT_EQ(image.size(), QSize(s.w, s.h)) << s.name;
+    }
+    const QImage grid(resources() + QStringLiteral("/gridback.png"));
+    EXPECT_GE(grid.width(), 100);
+    EXPECT_GE(grid.height(), 20);
+}
+
+TEST(PackageAssets, SoundsAreSixteenBitPcmWave)
+{
+    ASSERT_EQ(Assets::soundNames().size(), 13);
+    for (const QString& name : Assets::soundNames()) {
+        const QByteArray wav = testenv::readFile(resources() + QLatin1Char('/') + name + QStringLiteral(".wav"));
+        ASSERT_GT(wav.size(), 44) << qPrintable(name);
+        EXPECT_EQ(wav.left(4), QByteArray("RIFF")) << qPrintable(name);
+        EXPECT_EQ(wav.mid(8, 4), QByteArray("WAVE")) << qPrintable(name);
+        const int fmt = wav.indexOf("fmt ");
+        ASSERT_GE(fmt, 12) << qPrintable(name);
+        EXPECT_EQ(le(wav, fmt + 8, 2), 1u) << qPrintable(name) << ": PCM";
+        EXPECT_EQ(le(wav, fmt + 22, 2), 16u) << qPrintable(name) << ": 16 bits";
+    }
+}
+
+TEST(PackageAssets, MusicHelpAndDictionary)
+{
+    for (const char* track : {"Wordone.mp3", "Wordtwo.mp3", "Wordthree.mp3"}) {
+        const QByteArray mp3 = testenv::readFile(testenv::packageDir() + QStringLiteral("/Music/") + QLatin1String(track));
+        ASSERT_GT(mp3.size(), 100 * 1024) << track;   // 45 s and more of encoded audio
+        const bool id3 = mp3.startsWith("ID3");
+        const bool frame = quint8(mp3[0]) == 0xFF && (quint8(mp3[1]) & 0xE0) == 0xE0;
+        EXPECT_TRUE(id3 || frame) << track;
+    }
+    for (const char* help : {"/help/index.html", "/Resources/help/index.html"}) {
+        const QByteArray page = testenv::readFile(testenv::packageDir() + QLatin1String(help));
+        EXPECT_TRUE(page.contains("<html")) << help;
+    }
+
+    const QByteArray words = testenv::readFile(resources() + QStringLiteral("/words310.txt"));
+    ASSERT_GT(words.size(), 100000);
+    EXPECT_FALSE(words.contains('\n'));
+    EXPECT_FALSE(words.contains('\r'));
+    EXPECT_FALSE(words.contains("  "));
+    EXPECT_NE(words.front(), ' ');
+    EXPECT_NE(words.back(), ' ');
+    const QList<QByteArray> list = words.split(' ');
+    static const QRegularExpression word(QStringLiteral("^[a-z]{3,10}$"));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        ASSERT_TRUE(word.match(QString::fromLatin1(list[i])).hasMatch()) << list[i].constData();
+        if (i > 0)
+            ASSERT_LT(list[i - 1], list[i]) << "sorted and unique";
+    }
+}
+
+TEST(AssetAccessors, CallersShareTheHeldObject)
+{
+    QImage* first = Assets::Logo3();
+    ASSERT_NE(first, nullptr);
+    first->setPixel(0, 0, qRgba(1, 2, 3, 255));
+    EXPECT_EQ(Assets::Logo3(), first);
+    EXPECT_EQ(Assets::Logo3()->pixel(0, 0), qRgba(1, 2, 3, 255));
+    EXPECT_EQ(Assets::blip(), Assets::blip());
+    EXPECT_NE(Assets::blip(), nullptr);
+    EXPECT_EQ(&Assets::words310(), &Assets::words310());
+}
+
+TEST(AssetAccessors, MissingSoundIsTriedOnceMissingPictureAgain)
+{
+    QTemporaryDir package;
+    QDir().mkpath(package.path() + QStringLiteral("/Resources"));
+    Assets::setPackageDir(package.path());
+    Assets::resetForTests();
+
+    EXPECT_EQ(Assets::huh(), nullptr);
+    EXPECT_EQ(Assets::tile2(), nullptr);
+    EXPECT_TRUE(Assets::words310().isEmpty());
+
+    // Put the files back: the picture and nothing else loads.
+    QFile::copy(resources() + QStringLiteral("/huh.wav"), package.path() + QStringLiteral("/Resources/huh.wav"));
+    QFile::copy(resources() + QStringLiteral("/tile2.png"), package.path() + QStringLiteral("/Resources/tile2.png"));
+    QFile::copy(resources() + QStringLiteral("/words310.txt"), package.path() + QStringLiteral("/Resources/words310.txt"));
+    EXPECT_EQ(Assets::huh(), nullptr);
+    EXPECT_TRUE(Assets::words310().isEmpty());
+    ASSERT_NE(Assets::tile2(), nullptr);
+    EXPECT_EQ(Assets::tile2()->size(), QSize(35, 35));
+
+    Assets::resetForTests();
+    Assets::setPackageDir(testenv::packageDir());
+}
