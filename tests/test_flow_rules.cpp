@@ -27,7 +27,7 @@ scoring::Squares boardFromRows(const std::array<const char*, 10>& rows)
     return squares;
 }
 
-scoring::UsedFlags usedSquares(std::initializer_list<int> list)
+scoring::UsedFlags usedSquares(const std::vector<int>& list)
 {
     scoring::UsedFlags used{};
     for (int s : list)
@@ -108,7 +108,7 @@ TEST(FlowScoring, LengthBonusAndLetterValues)
 
 TEST(FlowScoring, WordScores)
 {
-    struct Case { const char* name; std::initializer_list<int> used, holes; qint64 length, level, score; };
+    struct Case { const char* name; std::vector<int> used, holes; qint64 length, level, score; };
     const Case cases[] = {
         // the ring's holes: 5 beside the corner, 3 beside the other edge squares
         {"ZOO in the corner", {14, 15, 16}, {}, 3, 3, 9 + 9 + 22},
