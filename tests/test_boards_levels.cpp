@@ -93,6 +93,18 @@ TEST(GameABoard, SpecialTilesLandWhereTheirDrawHits)
     EXPECT_EQ(specialTiles(b), 4);
 }
 
+// Any other value than exactly 32 misses.
+TEST(GameABoard, OnlyThirtyTwoHits)
+{
+    ScriptedRandomSource r;
+    r.scriptRange(1, 100, {31, 33, 100, 1, 32});
+    const BoardState b = build(Game::A, 1, r).board;
+    for (int k : {14, 15, 16, 17})
+        EXPECT_EQ(b.kinds[k], kind::Plain) << k;
+    EXPECT_EQ(b.captions[18], "?");
+    EXPECT_EQ(b.kinds[18], kind::Wild);
+}
+
 TEST(GameABoard, LevelTenDrawsTheFrameCornersAnew)
 {
     auto r = scriptedSource();
