@@ -141,7 +141,7 @@ TEST(StartUp, CopyKeepsLinksAsLinks)
 
 TEST(StartUp, FailedCopyLeavesNoHalfCopiedFolder)
 {
-    testenv::writeFile(oldFolder() + QStringLiteral("/AddedWords.txt"), "apple,");
+    testenv::writeFile(oldFolder() + QStringLiteral("/AddedWords.txt"), "zqxwordzq,");
     // A named pipe cannot be copied, so the copy fails after the first file.
     ASSERT_EQ(mkfifo(QFile::encodeName(oldFolder() + QStringLiteral("/zz-pipe")).constData(), 0600), 0);
     startUp();
@@ -149,7 +149,7 @@ TEST(StartUp, FailedCopyLeavesNoHalfCopiedFolder)
     EXPECT_TRUE(snapshot(testenv::dataHome()).isEmpty());
     EXPECT_EQ(QDir(testenv::dataHome()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{QStringLiteral("Quillmere")});
-    EXPECT_FALSE(Module1::Words.contains(QStringLiteral("apple")));
+    EXPECT_FALSE(Module1::Words.contains(QStringLiteral("zqxwordzq")));
 }
 
 TEST(StartUp, SwitchValues)
