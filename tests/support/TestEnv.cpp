@@ -107,6 +107,8 @@ void reset()
     svc.stopMusic = [] { state().music.append(QStringLiteral("stop")); };
     qint64 tick = 0;
     svc.ticks = [tick]() mutable { return tick += 1; };
+    // As after start-up: the program's random source exists.
+    Module1::r = svc.makeRandom();
 }
 
 } // namespace testenv
