@@ -155,6 +155,16 @@ TEST_F(FrameNewWindow, ControlsAsCreated)
     EXPECT_EQ(slider->pageStep(), 20);
 }
 
+TEST_F(FrameNewWindow, BoardMouseEventsReachTheWindow)
+{
+    frmGame w;
+    // Board and bar let the mouse through to the window; the buttons take their own presses.
+    EXPECT_EQ(w.content()->childAt(QPoint(95, 95)), nullptr);
+    EXPECT_EQ(w.content()->childAt(QPoint(444, 444)), nullptr);
+    EXPECT_EQ(w.content()->childAt(QPoint(450, 200)), nullptr);
+    EXPECT_EQ(w.content()->childAt(QPoint(610, 420)), w.cWoodButton1());
+}
+
 TEST_F(FrameNewWindow, FontsAndColours)
 {
     struct Row { const char* name; int pixels; bool italic; QColor colour; };
@@ -204,6 +214,22 @@ TEST_F(FrameNewWindow, TimersHaveTheirPeriodsAndModes)
     // The music timer acts once and then is off.
     w.Timer5()->fire();
     EXPECT_EQ(w.Timer5()->Mode(), 0);
+}
+
+TEST(FrameGameTimer, ModeDecidesWhatAnActionLeaves)
+{
+    struct Case { int mode; int modeAfterAction; };
+    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 2}}) {
+        GameTimer timer;
+        timer.setPeriod(50);
+        timer.setMode(c.mode);
+        int actions = 0;
+        QObject::connect(&timer, &GameTimer::Action, [&actions] { ++actions; });
+        timer.fire();
+        EXPECT_EQ(actions, 1) << "mode " << c.mode;
+        EXPECT_EQ(timer.Mode(), c.modeAfterAction) << "mode " << c.mode;
+        EXPECT_EQ(timer.Period(), 50);
+    }
 }
 
 TEST_F(FrameNewWindow, SettingsRunNoHandler)
@@ -317,6 +343,13 @@ TEST_F(FrameOpenWindow, WindowManagerCloseIsIgnored)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(SharedInstance<frmGame>::existing(), w);
     EXPECT_EQ(w->Timer1()->Mode(), 2);
+}
+
+TEST_F(FrameOpenWindow, PositionIsTheContentAreasCorner)
+{
+    w->setLeftTop(210, 160);
+    EXPECT_EQ(w->Left(), 210);
+    EXPECT_EQ(w->Top(), 160);
 }
 
 TEST_F(FrameOpenWindow, DeferredCloseEndsEveryTimer)
