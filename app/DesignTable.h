@@ -14,25 +14,25 @@ class QObject;
 class QWidget;
 
 struct ControlSpec {
-    QString name;
-    QString kind;              // "Label", "Canvas", "ListBox", "Slider", "PopupMenu", "Timer", "PushButton",
+    QString name{};
+    QString kind{};            // "Label", "Canvas", "ListBox", "Slider", "PopupMenu", "Timer", "PushButton",
                                // "BevelButton", "CheckBox", "TextField", "GroupBox", "TabPanel", or a
                                // kind registered with registerControlKind()
-    QRect geometry;            // content coordinates; ignored for timers
-    QString caption;
+    QRect geometry{};          // content coordinates; ignored for timers
+    QString caption{};
     QString font = QStringLiteral("System");   // "System" or size 0: the application's default font
     int fontSize = 0;          // pixels
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    QColor textColor;          // invalid: the style's own
+    QColor textColor{};        // invalid: the style's own
     Qt::Alignment alignment = {};
     bool visible = true;
     bool enabled = true;
     bool mouseThrough = false; // mouse events go to the window beneath (board canvases, labels)
     int period = 0;            // timers: ms
     int mode = 0;              // timers: 0 off, 1 single, 2 repeating
-    std::function<void(QObject*)> settings;   // kind-specific settings, applied after the common ones
+    std::function<void(QObject*)> settings{}; // kind-specific settings, applied after the common ones
 };
 
 using ControlFactory = std::function<QObject*(QWidget* parent)>;

@@ -17,7 +17,9 @@ public:
     void Push();
     void Refresh() { repaint(); }
 
-    // Where the caption goes for a given face, text width and height (pure, for tests).
+    // The caption's width on one line and its height when wrapped to the button's width.
+    static QSizeF captionSize(const QFont& font, const QString& caption, int width);
+    // Where the caption's base line starts for a face, given the caption's size.
     static QPoint captionPosition(int width, int height, double textWidth, double textHeight, qint64 state);
 
 signals:

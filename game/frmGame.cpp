@@ -6,14 +6,33 @@
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
 #include "game/cWoodButton.h"
+#include "game/frmGameDesign.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSlider>
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The top row of the progress bar's filled part. A requirement of 0 counts as met: the bar is full.
+double progressTop(qint64 levelScore, qint64 requirement)
+{
+    if (requirement == 0)
+        return 0.0;
+    const double m = double(std::min(levelScore, requirement));
+    return 350.0 - (m / double(requirement)) * 350.0;
+}
+
+} // namespace
 
 frmGame::frmGame()
 {
@@ -21,6 +40,8 @@ frmGame::frmGame()
     Layout();
     CreateControls();
     AddMenuHandlers(this);
+    // The word label's Open event: controls open with the window, before the window's own Open.
+    StaticText3_Open();
 }
 
 frmGame::~frmGame() = default;
@@ -53,11 +74,18 @@ QAction* frmGame::mnuPause() const { return menuItem(QStringLiteral("mnuPause"))
 
 void frmGame::Layout()
 {
+    // Without its picture the window shows its back colour.
     if (QImage* back = Assets::background2())
         content()->setBackdrop(*back);
-    setWindowTitle(QStringLiteral("Quillmere"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::CustomizeWindowHint);
+    menuBar()->setVisible(true);   // the shared MenuBar1, attached by the base
+    setWindowTitle(u"Quillmere"_s);
+    // A title bar with a minimise button only: no close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
     setAcceptsWindowClose(false);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x804000));
+    setPalette(pal);
+    setAutoFillBackground(true);
 }
 
 void frmGame::CreateControls()
@@ -67,94 +95,48 @@ void frmGame::CreateControls()
 
 void frmGame::_CreateControls0()
 {
-    // Minimal frame; the full design table replaces this.
-    auto label = [this](const char* name, QRect geo, const char* text, int px, bool italic, QColor color) {
-        auto* l = new QLabel(content());
-        l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(geo);
-        l->setText(QString::fromLatin1(text));
-        QFont f(QStringLiteral("Arial"));
-        f.setPixelSize(px);
-        f.setBold(true);
-        f.setItalic(italic);
-        l->setFont(f);
-        l->setAlignment(Qt::AlignCenter);
-        QPalette pal = l->palette();
-        pal.setColor(QPalette::WindowText, color);
-        l->setPalette(pal);
-        l->setAttribute(Qt::WA_TransparentForMouseEvents);
-        return l;
+    using Attach = std::function<void(QObject*)>;
+    auto onAction = [this](void (frmGame::*handler)()) -> Attach {
+        return [this, handler](QObject* c) { connect(static_cast<GameTimer*>(c), &GameTimer::Action, this, handler); };
     };
-    auto timer = [this](const char* name, int period, int mode) {
-        auto* t = new GameTimer(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setPeriod(period);
-        t->setMode(mode);
-        return t;
+    auto onClick = [this](void (frmGame::*handler)()) -> Attach {
+        return [this, handler](QObject* c) { connect(static_cast<cWoodButton*>(c), &cWoodButton::Click, this, handler); };
     };
-
-    auto* canvas1 = new Canvas(content());
-    canvas1->setObjectName(QStringLiteral("Canvas1"));
-    canvas1->setGeometry(95, 95, 350, 350);
-    canvas1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    canvas1->Paint = [this](QPainter& g, const QRect& a) { Canvas1_Paint(g, a); };
-
-    auto* list = new ListBox(content());
-    list->setObjectName(QStringLiteral("ListBox1"));
-    list->setGeometry(476, 205, 196, 206);
-    list->hide();
-    list->CellBackgroundPaint = [this](QPainter& g, int r, int c, const QRect& cell) {
-        return ListBox1_CellBackgroundPaint(g, r, c, cell);
+    const QHash<QString, Attach> handlers{
+        {u"Canvas1"_s, [this](QObject* c) {
+             static_cast<Canvas*>(c)->Paint = [this](QPainter& g, const QRect& area) { Canvas1_Paint(g, area); };
+         }},
+        {u"ListBox1"_s, [this](QObject* c) {
+             auto* list = static_cast<ListBox*>(c);
+             list->CellTextPaint = [this](QPainter& g, int row, int column, int x, int y) {
+                 return ListBox1_CellTextPaint(g, row, column, x, y);
+             };
+             list->CellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
+                 return ListBox1_CellBackgroundPaint(g, row, column, cell);
+             };
+         }},
+        {u"Timer1"_s, onAction(&frmGame::Timer1_Action)},
+        {u"cWoodButton1"_s, onClick(&frmGame::cWoodButton1_Click)},
+        {u"cWoodButton2"_s, onClick(&frmGame::cWoodButton2_Click)},
+        {u"Canvas7"_s, [this](QObject* c) {
+             static_cast<Canvas*>(c)->Paint = [this](QPainter& g, const QRect& area) { Canvas7_Paint(g, area); };
+         }},
+        {u"Slider1"_s, [this](QObject* c) {
+             connect(static_cast<QSlider*>(c), &QSlider::valueChanged, this, &frmGame::Slider1_ValueChanged);
+         }},
+        {u"PopupMenu1"_s, [this](QObject* c) {
+             connect(static_cast<QComboBox*>(c), &QComboBox::currentIndexChanged, this, &frmGame::PopupMenu1_Change);
+         }},
+        {u"Timer2"_s, onAction(&frmGame::Timer2_Action)},
+        {u"Timer3"_s, onAction(&frmGame::Timer3_Action)},
+        {u"Timer4"_s, onAction(&frmGame::Timer4_Action)},
+        {u"Timer5"_s, onAction(&frmGame::Timer5_Action)},
     };
-    list->CellTextPaint = [this](QPainter& g, int r, int c, int x, int y) { return ListBox1_CellTextPaint(g, r, c, x, y); };
-
-    auto* t1 = timer("Timer1", 1000, 2);
-    connect(t1, &GameTimer::Action, this, &frmGame::Timer1_Action);
-    label("StaticText4", {476, 96, 196, 46}, "3:00", 24, false, Qt::white);
-    label("StaticText5", {480, 154, 187, 39}, "0", 20, false, Qt::white);
-    label("StaticText3", {204, 491, 367, 30}, "", 26, false, Qt::black);
-    StaticText3_Open();
-
-    auto* b1 = new cWoodButton(content());
-    b1->setObjectName(QStringLiteral("cWoodButton1"));
-    b1->Caption = QStringLiteral("Add Word");
-    b1->setGeometry(602, 417, 70, 24);
-    connect(b1, &cWoodButton::Click, this, &frmGame::cWoodButton1_Click);
-    auto* b2 = new cWoodButton(content());
-    b2->setObjectName(QStringLiteral("cWoodButton2"));
-    b2->Caption = QStringLiteral("Cancel Word");
-    b2->setGeometry(476, 417, 100, 24);
-    connect(b2, &cWoodButton::Click, this, &frmGame::cWoodButton2_Click);
-
-    auto* canvas7 = new Canvas(content());
-    canvas7->setObjectName(QStringLiteral("Canvas7"));
-    canvas7->setGeometry(448, 95, 21, 350);
-    canvas7->setAttribute(Qt::WA_TransparentForMouseEvents);
-    canvas7->Paint = [this](QPainter& g, const QRect& a) { Canvas7_Paint(g, a); };
-
-    auto* slider = new QSlider(Qt::Horizontal, content());
-    slider->setObjectName(QStringLiteral("Slider1"));
-    slider->setGeometry(625, 499, 100, 16);
-    slider->setRange(0, 250);
-    slider->setValue(0);
-    slider->hide();
-    connect(slider, &QSlider::valueChanged, this, &frmGame::Slider1_ValueChanged);
-
-    auto* popup = new QComboBox(content());
-    popup->setObjectName(QStringLiteral("PopupMenu1"));
-    popup->setGeometry(614, 36, 104, 20);
-    for (int i = 1; i <= 10; ++i)
-        popup->addItem(QStringLiteral("Level %1").arg(i));
-    popup->setCurrentIndex(0);
-    popup->hide();
-    popup->setFocusPolicy(Qt::NoFocus);
-    connect(popup, &QComboBox::activated, this, &frmGame::PopupMenu1_Change);
-
-    connect(timer("Timer2", 200, 0), &GameTimer::Action, this, &frmGame::Timer2_Action);
-    label("StaticText1", {202, 25, 367, 20}, "Level 1", 18, true, Qt::black);
-    connect(timer("Timer3", 1, 0), &GameTimer::Action, this, &frmGame::Timer3_Action);
-    connect(timer("Timer4", 15, 2), &GameTimer::Action, this, &frmGame::Timer4_Action);
-    connect(timer("Timer5", 10, 1), &GameTimer::Action, this, &frmGame::Timer5_Action);
+    // Handlers are attached only after each control's settings, so no setting runs one.
+    buildControls(content(), frmGameDesign(), [&handlers](const QString& name, QObject* control) {
+        if (const Attach attach = handlers.value(name))
+            attach(control);
+    });
 }
 
 void frmGame::AddMenuHandlers(frmGame* window)
@@ -202,21 +184,24 @@ void frmGame::Slider1_ValueChanged()
 {
     QImage bar(20, 350, QImage::Format_ARGB32_Premultiplied);
     bar.fill(Qt::black);
-    if (myLevelRequirement > 0) {
-        const double m = double(std::min(myLevelScore, myLevelRequirement));
-        const double y = 350.0 - (m / double(myLevelRequirement)) * 350.0;
-        if (QImage* line = Assets::progressline()) {
-            QPainter p(&bar);
-            p.drawImage(QRectF(0, y, 20, 350), *line, QRectF(0, y, 20, 350));
-        }
+    if (QImage* line = Assets::progressline()) {
+        // The bar fills from the bottom; y stays unrounded so a part-filled row is drawn partly.
+        const double y = progressTop(myLevelScore, myLevelRequirement);
+        QPainter p(&bar);
+        p.drawImage(QRectF(0, y, 20, 350), *line, QRectF(0, y, 20, 350));
     }
     ProgressImage = bar;
     if (Canvas7())
-        Canvas7()->update();
+        Canvas7()->repaint();
 }
 
 void frmGame::PopupMenu1_Change()
 {
+    // Picking a level after game over, during the bonus count or while paused would restart the clock
+    // in a state that does not expect it (and could run the game-over high-score check twice).
+    if (GameIsOver || LevelIsOver || (mnuPause() && mnuPause()->isChecked()))
+        return;
+    unSelectLetters();   // a word in progress does not carry over to the new board
     myLevel = PopupMenu1()->currentIndex() + 1;
     SetupBoard();
 }
