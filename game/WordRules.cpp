@@ -2,8 +2,9 @@
 
 #include "game/BoardGeometry.h"
 
-#include <QSet>
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace wordrules {
 
@@ -147,26 +148,90 @@ Rejection rejectionFor(Verdict verdict)
 
 namespace {
 
-// The words of a dictionary string that stand between two spaces, case-folded. " w " occurs in the
-// string exactly when w (without spaces) is one of them.
+// Case is ignored by hashing and comparing case-folded characters.
+char16_t folded(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u;
+    return c.toCaseFolded().unicode();
+}
+
+constexpr quint64 kHashSeed = 1469598103934665603ull;
+constexpr quint64 kHashPrime = 1099511628211ull;
+
+quint64 foldedHash(QStringView word)
+{
+    quint64 h = kHashSeed;
+    for (QChar c : word)
+        h = (h ^ folded(c)) * kHashPrime;
+    return h;
+}
+
+// The words of a dictionary string that stand between two spaces, in an open-addressing table of
+// places in a held copy of the string: " w " occurs in the string exactly when w (without spaces)
+// is one of them. Built in one pass without an allocation per word.
 struct DictionaryIndex {
+    struct Slot {
+        quint32 start = 0;
+        quint32 length = 0;   // 0: empty
+    };
     QString source;   // held, so its data stays shared until the dictionary string changes
-    QSet<QString> words;
+    std::vector<Slot> table;
+
+    void build(const QString& dictionary)
+    {
+        source = dictionary;
+        const QStringView text(source);
+        const size_t spaces = size_t(std::count(text.begin(), text.end(), QLatin1Char(' ')));
+        size_t capacity = 16;
+        while (capacity < spaces * 2)
+            capacity *= 2;
+        table.assign(capacity, Slot{});
+        // A word counts only with a space on both sides: the text before the first space and after
+        // the last one never matches.
+        qsizetype start = -1;
+        quint64 h = kHashSeed;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != QLatin1Char(' ')) {
+                h = (h ^ folded(text[i])) * kHashPrime;
+                continue;
+            }
+            if (start >= 0 && i > start + 1)
+                insert(h, quint32(start + 1), quint32(i - start - 1));
+            start = i;
+            h = kHashSeed;
+        }
+    }
+    void insert(quint64 h, quint32 start, quint32 length)
+    {
+        const size_t mask = table.size() - 1;
+        size_t at = size_t(h) & mask;
+        while (table[at].length != 0)
+            at = (at + 1) & mask;
+        table[at] = Slot{start, length};
+    }
+    bool contains(QStringView word) const
+    {
+        if (table.empty())
+            return false;
+        const size_t mask = table.size() - 1;
+        for (size_t at = size_t(foldedHash(word)) & mask; table[at].length != 0; at = (at + 1) & mask) {
+            const Slot& slot = table[at];
+            if (qsizetype(slot.length) == word.size()
+                && QStringView(source).mid(slot.start, slot.length).compare(word, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
 };
 
-const QSet<QString>& indexFor(const QString& dictionary)
+const DictionaryIndex& indexFor(const QString& dictionary)
 {
     static DictionaryIndex index;
-    if (!index.source.isSharedWith(dictionary) || index.source.size() != dictionary.size()) {
-        index.source = dictionary;
-        index.words.clear();
-        const QStringList parts = dictionary.split(QLatin1Char(' '));
-        // The first and last parts have no space on one side, so they never match.
-        for (qsizetype i = 1; i + 1 < parts.size(); ++i)
-            if (!parts[i].isEmpty())
-                index.words.insert(parts[i].toCaseFolded());
-    }
-    return index.words;
+    if (!index.source.isSharedWith(dictionary) || index.source.size() != dictionary.size())
+        index.build(dictionary);
+    return index;
 }
 
 } // namespace
@@ -175,7 +240,7 @@ bool inDictionary(const QString& dictionary, const QString& word)
 {
     if (word.isEmpty() || word.contains(QLatin1Char(' ')))
         return dictionary.contains(QLatin1Char(' ') + word + QLatin1Char(' '), Qt::CaseInsensitive);
-    return indexFor(dictionary).contains(word.toCaseFolded());
+    return indexFor(dictionary).contains(word);
 }
 
 } // namespace wordrules

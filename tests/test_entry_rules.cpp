@@ -176,13 +176,15 @@ TEST(EntryRules, DictionaryLookupMatchesFramedSearch)
         QStringLiteral("cat dog "),            // the first word has no space before it
         QStringLiteral(" cat dog"),            // the last word has none after it
         QStringLiteral("  Ice Cream  tea  "),  // a spelling entry with a space inside
+        QStringLiteral(" Éclair crème cat cat "),   // accents fold too; a word listed twice
         QString(),
     };
     const char* words[] = {"cat", "CAT", "dog", "quill", "ice cream", "ice", "cream", "tea",
-                           "at", "ca", "eagle", "e", "cats dog", "dog dogs"};
+                           "at", "ca", "eagle", "e", "cats dog", "dog dogs",
+                           "éclair", "ÉCLAIR", "CRÈME", "eclair"};
     for (const QString& dictionary : dictionaries)
         for (const char* w : words) {
-            const QString word = QString::fromLatin1(w);
+            const QString word = QString::fromUtf8(w);
             EXPECT_EQ(inDictionary(dictionary, word),
                       dictionary.contains(QLatin1Char(' ') + word + QLatin1Char(' '), Qt::CaseInsensitive))
                 << w << " in [" << dictionary.toStdString() << "]";

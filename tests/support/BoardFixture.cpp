@@ -46,6 +46,8 @@ void layOut(frmGame& game, const QStringList& rows)
 
 frmGame& open(std::initializer_list<const char*> rows)
 {
+    if (!Module1::r)
+        Module1::r = services().makeRandom();
     frmGame& game = *SharedInstance<frmGame>::get();
     QStringList lines;
     for (const char* row : rows)
