@@ -56,8 +56,10 @@ protected:
 
 TEST_F(EntryWild, LayoutOfTheLetters)
 {
-    answer([](frmWild& picker) {
+    answer([this](frmWild& picker) {
         EXPECT_EQ(picker.windowTitle(), QStringLiteral("Wild Tile Letter"));
+        EXPECT_EQ(picker.parentWidget(), game);   // centred over the game window
+        EXPECT_NE(game->StaticText1(), picker.StaticText1(0));   // the game's own title label still answers
         EXPECT_EQ(picker.size(), QSize(360, 115));
         EXPECT_FALSE(picker.windowFlags() & Qt::WindowCloseButtonHint);
         ASSERT_EQ(picker.StaticText1Count(), 27);
