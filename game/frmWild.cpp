@@ -1,8 +1,224 @@
 #include "game/frmWild.h"
 
-frmWild::frmWild() = default;
+#include "app/Assets.h"
+#include "app/Module1.h"
+#include "game/frmGame.h"
 
-void frmWild::Event_Open() {}
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr QSize kWindowSize(360, 115);
+constexpr QColor kBackground(0x89, 0x64, 0x1F);
+constexpr QRect kTemplateGeometry(6, 9, 35, 35);
+constexpr int kFontPixels = 32;
+constexpr QColor kLetterColour(0, 0, 0);
+constexpr QColor kHoverColour(0, 0, 255);
+
+void setTextColour(QLabel* label, const QColor& colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+} // namespace
+
+frmWild::frmWild()
+{
+    Layout();
+    CreateControls();
+}
+
+void frmWild::Layout()
+{
+    setWindowTitle(QStringLiteral("Wild Tile Letter"));
+    // A title bar and nothing else: no close, minimise or maximise box.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(kWindowSize);
+    setModal(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, kBackground);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void frmWild::CreateControls()
+{
+    _CreateControls0();
+}
+
+void frmWild::_CreateControls0()
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(QStringLiteral("StaticText1"));
+    label->setGeometry(kTemplateGeometry);
+    label->setText(QStringLiteral("M"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kFontPixels);
+    font.setBold(true);
+    font.setItalic(false);
+    font.setUnderline(false);
+    label->setFont(font);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextInteractionFlags(Qt::NoTextInteraction);
+    setTextColour(label, kLetterColour);
+    label->hide();
+    label->installEventFilter(this);
+    staticText1_.push_back(label);
+}
+
+QLabel* frmWild::newStaticText1()
+{
+    const QLabel* model = staticText1_.front();
+    auto* label = new QLabel(this);
+    label->setObjectName(model->objectName());
+    label->setGeometry(model->geometry());
+    label->setText(model->text());
+    label->setFont(model->font());
+    label->setAlignment(model->alignment());
+    label->setTextInteractionFlags(model->textInteractionFlags());
+    label->setPalette(model->palette());
+    label->installEventFilter(this);
+    staticText1_.push_back(label);
+    return label;
+}
+
+QLabel* frmWild::StaticText1(qint64 index) const
+{
+    if (index < 0 || index >= StaticText1Count())
+        return nullptr;
+    return staticText1_[size_t(index)];
+}
+
+QPoint frmWild::letterPlace(int member)
+{
+    const int row = (member - 1) / 10 + 1;
+    const int column = (member - 1) % 10 + 1;
+    const int firstLeft = row == 3 ? 75 : 5;
+    return QPoint(firstLeft + 35 * (column - 1), 35 * row - 30);
+}
+
+void frmWild::Event_Open()
+{
+    // Centred over the game window, and gone with it.
+    if (QWidget* game = SharedInstance<frmGame>::existing())
+        setParent(game, windowFlags());
+
+    myBack = QImage(kWindowSize, QImage::Format_ARGB32_Premultiplied);
+    myBack.fill(Qt::white);
+    {
+        QPainter g(&myBack);
+        if (const QImage* tile = Assets::tile2())
+            for (int member = 1; member <= kLetters; ++member)
+                g.drawImage(letterPlace(member), *tile);
+    }
+    // White shows the window colour; only the tile faces cover it.
+    for (int y = 0; y < myBack.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(myBack.scanLine(y));
+        for (int x = 0; x < myBack.width(); ++x)
+            if (line[x] == qRgb(255, 255, 255))
+                line[x] = 0;
+    }
+
+    for (int member = 1; member <= kLetters; ++member) {
+        QLabel* label = newStaticText1();
+        label->move(letterPlace(member));
+        label->setVisible(true);
+    }
+    for (int j = 1; j <= kLetters; ++j)
+        StaticText1(j)->setText(QString(QChar(64 + j)));
+    update();
+}
+
+void frmWild::StaticText1_MouseEnter(QLabel* label)
+{
+    setTextColour(label, kHoverColour);
+}
+
+void frmWild::StaticText1_MouseExit(QLabel* label)
+{
+    setTextColour(label, kLetterColour);
+}
+
+bool frmWild::StaticText1_MouseDown(QLabel*, qint64, qint64)
+{
+    return true;   // claims the press, so this label gets the release
+}
+
+void frmWild::StaticText1_MouseUp(QLabel* label, qint64, qint64)
+{
+    const qint64 s = Module1::WildIndex;
+    const QString letter = label->text();
+    frmGame* game = SharedInstance<frmGame>::existing();
+    if (game && s >= 1 && s < qint64(game->myLetters.size()) && !letter.isEmpty()) {
+        game->myLetters[size_t(s)]->Caption = letter;
+        game->myTileLetters[size_t(s)] = letter.at(0).unicode() - 65;
+        game->myTileTypes[size_t(s)] = 0;
+        game->myLetters[size_t(s)]->Type = 0;
+        game->DrawTile(s, true);
+    }
+    chosen_ = true;
+    accept();
+}
+
+bool frmWild::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* label = qobject_cast<QLabel*>(watched);
+    if (!label)
+        return QDialog::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Enter:
+        StaticText1_MouseEnter(label);
+        break;
+    case QEvent::Leave:
+        StaticText1_MouseExit(label);
+        break;
+    case QEvent::MouseButtonPress: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (StaticText1_MouseDown(label, qint64(e->position().x()), qint64(e->position().y()))) {
+            pressed_ = label;
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+        // The release may land anywhere: the pressed label chooses.
+        if (pressed_ == label) {
+            const auto* e = static_cast<QMouseEvent*>(event);
+            pressed_ = nullptr;
+            StaticText1_MouseUp(label, qint64(e->position().x()), qint64(e->position().y()));
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmWild::paintEvent(QPaintEvent*)
+{
+    QPainter g(this);
+    g.fillRect(rect(), kBackground);
+    if (!myBack.isNull())
+        g.drawImage(0, 0, myBack);
+}
+
+// Neither Escape nor the window manager closes the picker: only a chosen letter does.
+void frmWild::closeEvent(QCloseEvent* event)
+{
+    if (!chosen_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void frmWild::reject() {}
 
 void frmWild::done(int r)
 {

@@ -1,0 +1,23 @@
+#pragma once
+// Which picture and which letter-strip cell make up a board square's face. Pure: the game window
+// looks the names up among the package pictures and draws them.
+
+#include <QString>
+
+namespace tiles {
+
+// The picture of a square in display state 0: the selected face for a square of the word, else the
+// face of its tile kind; empty for a kind without a face.
+QString stateZeroPicture(bool inWord, qint64 tileKind);
+
+// The picture for any display state; empty for a state outside 0..4 (no face is drawn).
+QString facePicture(qint64 displayState, bool inWord, qint64 tileKind);
+
+inline constexpr int kWildCell = 26;
+
+// The letter-strip cell of a square's glyph, or -1 for none: the wild mark for "?", else the cell of
+// the letter index; a lower-case letter's index is drawn as its capital, and an index outside the
+// strip draws nothing.
+int glyphCell(const QString& caption, qint64 letterIndex);
+
+} // namespace tiles

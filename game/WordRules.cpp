@@ -1,0 +1,246 @@
+#include "game/WordRules.h"
+
+#include "game/BoardGeometry.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace wordrules {
+
+// ---- Building the word ----
+
+bool extendsWord(qint64 square, qint64 lastSquare, bool inWord)
+{
+    return !inWord && (lastSquare == -1 || board::adjacent(int(lastSquare), int(square)));
+}
+
+Click clickOn(const QString& caption, qint64 square, qint64 lastSquare, bool inWord)
+{
+    // A wild tile opens the picker wherever it lies, even mid-word.
+    if (caption == QLatin1String("?"))
+        return Click::OpenWildPicker;
+    if (caption == QLatin1String("#"))
+        return Click::Ignore;
+    if (square == lastSquare)
+        return Click::TakeBack;
+    return extendsWord(square, lastSquare, inWord) ? Click::Append : Click::Ignore;
+}
+
+std::optional<qint64> hoverState(bool labelEmpty, bool inWord, bool selectable)
+{
+    if (labelEmpty || selectable)
+        return 1;
+    if (!inWord)
+        return 2;
+    return std::nullopt;
+}
+
+QString appendSquare(const QString& indexes, qint64 square)
+{
+    return indexes + QString::number(square) + QLatin1Char(',');
+}
+
+qint64 lastSquare(const QString& indexes)
+{
+    if (indexes.isEmpty())
+        return -1;
+    const qsizetype end = indexes.endsWith(QLatin1Char(',')) ? indexes.size() - 1 : indexes.size();
+    const qsizetype start = indexes.lastIndexOf(QLatin1Char(','), end - 1) + 1;
+    bool ok = false;
+    const qint64 square = indexes.mid(start, end - start).toLongLong(&ok);
+    return ok ? square : -1;
+}
+
+QString withoutLastSquare(const QString& indexes)
+{
+    QString rest = indexes;
+    if (rest.endsWith(QLatin1Char(',')))
+        rest.chop(1);
+    while (!rest.isEmpty() && !rest.endsWith(QLatin1Char(',')))
+        rest.chop(1);
+    return rest;
+}
+
+// ---- Judging a submitted word ----
+
+namespace {
+
+enum class LevelRule { ShortestFour, NoFinalS };
+
+struct LevelRuleEntry {
+    qint64 style;
+    qint64 level;
+    LevelRule rule;
+};
+
+// Each level rule belongs to one style and one level; its title announces it on the board.
+constexpr std::array<LevelRuleEntry, 2> kLevelRules{{
+    {0, 8, LevelRule::ShortestFour},   // "Level 8 - No 3 letter words"
+    {1, 4, LevelRule::NoFinalS},       // "Level 4 - No words ending with S"
+}};
+
+bool breaksLevelRule(const Submission& word, qint64 length)
+{
+    for (const LevelRuleEntry& entry : kLevelRules) {
+        if (entry.style != word.style || entry.level != word.level)
+            continue;
+        switch (entry.rule) {
+        case LevelRule::ShortestFour:
+            if (length < 4)
+                return true;
+            break;
+        case LevelRule::NoFinalS:
+            if (word.lastCaption.compare(QLatin1String("S"), Qt::CaseInsensitive) == 0)
+                return true;
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Limits lengthLimits(qint64 style)
+{
+    return style == 2 ? Limits{2, 20} : Limits{3, 10};
+}
+
+Verdict judge(const Submission& word, const QStringList& found, const QString& dictionary)
+{
+    const QString w = word.labelText.trimmed().toLower();
+    const qint64 n = w.size();
+    const Limits limits = lengthLimits(word.style);
+    if (n == 0)
+        return Verdict::Empty;
+    if (n < limits.shortest || n > limits.longest)
+        return Verdict::BadLength;
+    if (!inDictionary(dictionary, w))
+        return Verdict::NotFound;
+    for (const QString& row : found)
+        if (row.compare(w, Qt::CaseInsensitive) == 0)
+            return Verdict::Duplicate;
+    if (breaksLevelRule(word, n))
+        return Verdict::BrokenLevelRule;
+    // A message left in the label may equal an imported spelling entry; only a traced word scores.
+    if (!word.hasSquares)
+        return Verdict::NoSquares;
+    return Verdict::Accepted;
+}
+
+Rejection rejectionFor(Verdict verdict)
+{
+    switch (verdict) {
+    case Verdict::BadLength:
+    case Verdict::BrokenLevelRule:
+        return {QStringLiteral("groan2"), QStringLiteral("Invalid Word")};
+    case Verdict::NotFound:
+    case Verdict::NoSquares:
+        return {QStringLiteral("huh"), QStringLiteral("Word not Found")};
+    case Verdict::Duplicate:
+        return {QStringLiteral("sERROR"), QStringLiteral("Duplicate Word")};
+    case Verdict::Empty:
+    case Verdict::Accepted:
+        break;
+    }
+    return {};
+}
+
+namespace {
+
+// Case is ignored by hashing and comparing case-folded characters.
+char16_t folded(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u < 0x80)
+        return u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u;
+    return c.toCaseFolded().unicode();
+}
+
+constexpr quint64 kHashSeed = 1469598103934665603ull;
+constexpr quint64 kHashPrime = 1099511628211ull;
+
+quint64 foldedHash(QStringView word)
+{
+    quint64 h = kHashSeed;
+    for (QChar c : word)
+        h = (h ^ folded(c)) * kHashPrime;
+    return h;
+}
+
+// The words of a dictionary string that stand between two spaces, in an open-addressing table of
+// places in a held copy of the string: " w " occurs in the string exactly when w (without spaces)
+// is one of them. Built in one pass without an allocation per word.
+struct DictionaryIndex {
+    struct Slot {
+        quint32 start = 0;
+        quint32 length = 0;   // 0: empty
+    };
+    QString source;   // held, so its data stays shared until the dictionary string changes
+    std::vector<Slot> table;
+
+    void build(const QString& dictionary)
+    {
+        source = dictionary;
+        const QStringView text(source);
+        const size_t spaces = size_t(std::count(text.begin(), text.end(), QLatin1Char(' ')));
+        size_t capacity = 16;
+        while (capacity < spaces * 2)
+            capacity *= 2;
+        table.assign(capacity, Slot{});
+        // A word counts only with a space on both sides: the text before the first space and after
+        // the last one never matches.
+        qsizetype start = -1;
+        quint64 h = kHashSeed;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] != QLatin1Char(' ')) {
+                h = (h ^ folded(text[i])) * kHashPrime;
+                continue;
+            }
+            if (start >= 0 && i > start + 1)
+                insert(h, quint32(start + 1), quint32(i - start - 1));
+            start = i;
+            h = kHashSeed;
+        }
+    }
+    void insert(quint64 h, quint32 start, quint32 length)
+    {
+        const size_t mask = table.size() - 1;
+        size_t at = size_t(h) & mask;
+        while (table[at].length != 0)
+            at = (at + 1) & mask;
+        table[at] = Slot{start, length};
+    }
+    bool contains(QStringView word) const
+    {
+        if (table.empty())
+            return false;
+        const size_t mask = table.size() - 1;
+        for (size_t at = size_t(foldedHash(word)) & mask; table[at].length != 0; at = (at + 1) & mask) {
+            const Slot& slot = table[at];
+            if (qsizetype(slot.length) == word.size()
+                && QStringView(source).mid(slot.start, slot.length).compare(word, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    }
+};
+
+const DictionaryIndex& indexFor(const QString& dictionary)
+{
+    static DictionaryIndex index;
+    if (!index.source.isSharedWith(dictionary) || index.source.size() != dictionary.size())
+        index.build(dictionary);
+    return index;
+}
+
+} // namespace
+
+bool inDictionary(const QString& dictionary, const QString& word)
+{
+    if (word.isEmpty() || word.contains(QLatin1Char(' ')))
+        return dictionary.contains(QLatin1Char(' ') + word + QLatin1Char(' '), Qt::CaseInsensitive);
+    return indexFor(dictionary).contains(word);
+}
+
+} // namespace wordrules
