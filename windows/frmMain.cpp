@@ -155,8 +155,13 @@ void frmMain::BevelButton2_Open() {}
 
 void frmMain::BevelButton5_Open()
 {
-    for (const welcome::StyleRow& row : welcome::styleRows())
-        BevelButton5()->menu()->addAction(QString::fromLatin1(row.caption));
+    QMenu* rows = BevelButton5()->menu();
+    rows->setMinimumWidth(BevelButton5()->width());
+    for (const welcome::StyleRow& row : welcome::styleRows()) {
+        QAction* added = rows->addAction(QString::fromLatin1(row.caption));
+        if (QImage* icon = row.icon())
+            added->setIcon(QIcon(QPixmap::fromImage(*icon)));
+    }
 }
 
 void frmMain::BevelButton5_Action()
