@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the welcome, preferences and About windows share: label alignment codes, canvases that
+// Helpers the welcome, preferences and About windows share: label alignment codes, canvases that
 // only show a picture, and showing a window's shared instance modally.
 
 #include "app/Controls.h"
