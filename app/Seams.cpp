@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSoundEffect>
@@ -57,9 +58,21 @@ QMessageBox::Icon iconFor(int icon)
     }
 }
 
+// Qt's message box lets Escape press a cancel-role button; here Escape closes the box with no button.
+class SeamMessageBox : public QMessageBox {
+protected:
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        if (e->matches(QKeySequence::Cancel))
+            reject();
+        else
+            QMessageBox::keyPressEvent(e);
+    }
+};
+
 DialogButton realMessageBox(const MessageSpec& spec)
 {
-    QMessageBox box;
+    SeamMessageBox box;
     box.setIcon(iconFor(spec.icon));
     box.setText(spec.message);
     QPushButton* action = box.addButton(spec.actionText, QMessageBox::AcceptRole);

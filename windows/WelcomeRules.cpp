@@ -1,0 +1,65 @@
+#include "windows/WelcomeRules.h"
+
+#include "app/Assets.h"
+
+#include <QPainter>
+
+namespace welcome {
+
+const QList<StyleRow>& styleRows()
+{
+    static const QList<StyleRow> rows{
+        {"Game A", &Assets::GameOptionA},
+        {"Game B", &Assets::GameOptionB},
+        {"Spelling List", &Assets::SpellingTile},
+    };
+    return rows;
+}
+
+QString spellingDictionary(const QStringList& spellingList)
+{
+    QString words = QStringLiteral(" ");
+    for (const QString& entry : spellingList)
+        words += QLatin1Char(' ') + entry + QLatin1Char(' ');
+    return words;
+}
+
+QString defaultHighScoresText()
+{
+    QString entries;
+    for (int i = 0; i <= 9; ++i)
+        entries += QStringLiteral("<List><Name>Unknown</Name><Score>%1</Score><Date>None</Date></List>")
+                       .arg(5000 - 500 * i);
+    return QStringLiteral("<HighScores>") + entries + QStringLiteral("</HighScores>");
+}
+
+void makeWhiteTransparent(QImage& picture)
+{
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (line[x] == 0xFFFFFFFFu)
+                line[x] = 0;
+    }
+}
+
+QImage composeBackdrop(const QImage* background, QImage* logo, const QImage* startupBoard)
+{
+    QImage back(775, 540, QImage::Format_ARGB32_Premultiplied);
+    back.fill(Qt::white);
+    QPainter g(&back);
+    if (background)
+        g.drawImage(0, 0, *background);
+    g.fillRect(92, 92, 592, 356, Qt::black);
+    if (logo) {
+        makeWhiteTransparent(*logo);
+        g.drawImage(67, 70, *logo);
+    }
+    if (startupBoard)
+        g.drawImage(405, 175, *startupBoard);
+    return back;
+}
+
+} // namespace welcome
