@@ -2,6 +2,8 @@
 // drawing one square and the star flashes.
 #include "game/frmGame.h"
 
+#include "game/Scoring.h"
+
 #include "app/Assets.h"
 #include "app/Controls.h"
 #include "app/GameTimer.h"
@@ -355,13 +357,10 @@ void frmGame::cWoodButton1_Click()
 
     const qint64 points = ScoreWord();
     myScore += points;
-    if (Module1::myGameStyle == 2) {
-        myLevelScore += 1;
-        Slider1()->setValue(int(myLevelScore));
-    } else {
-        myLevelScore += points;
-        Slider1()->setValue(int(myLevelRequirement - std::min(myLevelScore, myLevelRequirement)));
-    }
+    const scoring::Progress progress =
+        scoring::afterWord(Module1::myGameStyle == 2, myLevelScore, myLevelRequirement, points);
+    myLevelScore = progress.levelScore;
+    Slider1()->setValue(int(progress.sliderValue));
     StaticText5()->setText(QString::number(myScore));
     Module1::PlaySound(QStringLiteral("blip"));
     Check4UseOnceTiles();

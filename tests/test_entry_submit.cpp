@@ -73,6 +73,7 @@ TEST_F(EntrySubmit, AcceptedWord)
     keepLevelOpen();
     game->myScore = 40;
     clickAll({50, 51, 52, 53});   // CATS
+    const qint64 points = game->ScoreWord();
     testenv::sounds().clear();
     game->cWoodButton1_Click();
 
@@ -84,7 +85,7 @@ TEST_F(EntrySubmit, AcceptedWord)
     EXPECT_EQ(label(), QString());
     EXPECT_TRUE(game->LetterStringIndexes.isEmpty());
     EXPECT_FALSE(game->UsedLetter[53]);
-    EXPECT_EQ(game->StaticText5()->text(), QStringLiteral("40"));
+    EXPECT_EQ(game->StaticText5()->text(), QString::number(40 + points));
     EXPECT_FALSE(game->LevelIsOver);
 
     // The same word again in this level is a duplicate, although the list shows capitals.
@@ -194,9 +195,12 @@ TEST_F(EntrySubmit, LevelProgressByStyle)
     Module1::Words = QStringLiteral(" cat ");
     game->myLevelScore = 3;
     game->myLevelRequirement = 10;
+    game->Slider1()->setMaximum(10);
     clickAll({50, 51, 52});
+    const qint64 points = game->ScoreWord();
     game->cWoodButton1_Click();
-    EXPECT_EQ(game->Slider1()->value(), 10 - 3 - game->ScoreWord());
+    EXPECT_EQ(game->myLevelScore, 3 + points);
+    EXPECT_EQ(game->Slider1()->value(), 10 - std::min<qint64>(3 + points, 10));
 }
 
 TEST_F(EntrySubmit, TheWordThatMeetsTheRequirementEndsTheLevel)
