@@ -1,16 +1,27 @@
 #include "app/Application.h"
 
+#include "app/Assets.h"
+#include "app/HighScoreTable.h"
+#include "app/LetterStrip.h"
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
+#include "app/NumericText.h"
+#include "app/SpellingSettings.h"
+#include "app/StoredFile.h"
+#include "app/WordListFile.h"
 #include "app/iniClass.h"
+#include "app/modINICheck.h"
 #include "windows/frmMain.h"
 
+#include <QAction>
+#include <QDir>
 #include <exception>
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillmere"));
     setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+    // The shared menu bar exists from here on; the application binds no command to it.
     connect(&menuBar1(), &MenuBar1::aboutToShowMenu, this, &Application::Event_EnableMenuItems);
     connect(this, &QCoreApplication::aboutToQuit, this, &Application::Event_Close);
 }
@@ -25,7 +36,9 @@ Application& App()
 void Application::Event_Open()
 {
     setQuitOnLastWindowClosed(true);
+    modINICheck::CheckINILocation(QStringLiteral("Quillmere"));
     Initialize();
+    // The welcome window reads the game style and starts the music, so it comes after Initialize.
     frmMain* main = SharedInstance<frmMain>::get();
     main->show();
 }
@@ -33,23 +46,113 @@ void Application::Event_Open()
 void Application::Initialize()
 {
     Module1::r = services().makeRandom();
+    // Whether it exists already is not asked; a folder that cannot be made shows later, when its
+    // files cannot be written.
+    QDir().mkpath(Module1::DataFolder());
+    myINI = std::make_unique<iniClass>(Module1::DataFile(QStringLiteral("Quillmere.ini")));
+    Module1::Words = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+    LoadAddedWords();
+    LoadSpellingList();
+    GetHighScores();
+
+    // A switch is on when nothing is stored for it, and otherwise only when its value reads as 1.
+    auto readSwitch = [this](const QString& key) {
+        QString value;
+        if (myINI->GetPreference(prefs::kOptions, key, value) == 0)
+            return true;
+        return numericReading(value) == 1.0;
+    };
+    Module1::UseSounds = readSwitch(prefs::kUseSounds);
+    Module1::UseBackMusic = readSwitch(prefs::kUseMusic);
+    Module1::ShowPlays = readSwitch(prefs::kShowPlays);
+    Module1::ShowFlash = readSwitch(prefs::kShowFlash);
+
+    Module1::mypLetters = LetterStrip::buildStrip(Assets::Letters());
+    CreateStar();
 }
 
-void Application::Event_Close() {}
-void Application::Event_EnableMenuItems() {}
-void Application::GetHighScores() {}
-void Application::LoadAddedWords() {}
-void Application::LoadSpellingList() {}
-void Application::CreateStar() {}
+void Application::GetHighScores()
+{
+    // A file that is missing or cannot be read by position gives the default table; loading never
+    // writes, so such a file stays as it is until the next save of its table.
+    auto load = [](const QString& name) {
+        const auto bytes = StoredFile::read(Module1::DataFile(name));
+        return bytes ? HighScoreTable::fromText(*bytes) : HighScoreTable::defaultTable();
+    };
+    Module1::myHighScores = load(QStringLiteral("HighScores.xml"));
+    Module1::myHighScores2 = load(QStringLiteral("HighScores2.xml"));
+
+    const SpellingSettings spelling = SpellingSettings::load(Module1::DataFile(QStringLiteral("Spelling.ini")));
+    Module1::SpellingLevelTime = spelling.levelTime;
+    Module1::SpellingHighScore = spelling.highScore;
+
+    Module1::myGameStyle = 0;
+}
+
+void Application::LoadAddedWords()
+{
+    const auto words = WordListFile::read(Module1::DataFile(QStringLiteral("AddedWords.txt")));
+    if (!words)
+        return;
+    QString added;
+    for (const QString& word : *words)
+        added += QLatin1Char(' ') + word + QLatin1Char(' ');
+    Module1::Words += added;
+}
+
+void Application::LoadSpellingList()
+{
+    // Blank entries are left out and a last word without its comma is kept, as the list editor reads
+    // the file: an empty entry could never be found on a board.
+    Module1::SpellingList.clear();
+    if (const auto words = WordListFile::read(Module1::DataFile(QStringLiteral("SpellingList.txt"))))
+        Module1::SpellingList = *words;
+}
+
+void Application::CreateStar()
+{
+    Module1::aniStar = LetterStrip::buildStarFrames(Assets::stars());
+}
+
+void Application::Event_EnableMenuItems()
+{
+    if (QAction* sounds = menuBar1().item(QStringLiteral("mnuSounds")))
+        sounds->setChecked(Module1::UseSounds);
+    if (QAction* music = menuBar1().item(QStringLiteral("mnuBackMusic")))
+        music->setChecked(Module1::UseBackMusic);
+}
+
+void Application::Event_Close()
+{
+    // Start-up that failed before the preferences object existed leaves nothing to write.
+    if (!myINI)
+        return;
+    auto flag = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+    // This runs as the event loop ends, outside notify(), so a failure is reported here.
+    try {
+        myINI->SetPreference(prefs::kOptions, prefs::kUseSounds, flag(Module1::UseSounds));
+        myINI->SetPreference(prefs::kOptions, prefs::kUseMusic, flag(Module1::UseBackMusic));
+    } catch (const std::exception& e) {
+        reportException(e.what());
+    }
+}
+
+void Application::reportException(const char* what)
+{
+    if (what && *what)
+        Module1::ShowMessageBox(QStringLiteral("An unexpected error occurred: %1").arg(QString::fromUtf8(what)), 2);
+    else
+        Module1::ShowMessageBox(QStringLiteral("An unexpected error occurred."), 2);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        Module1::ShowMessageBox(QStringLiteral("An unexpected error occurred: %1").arg(QString::fromUtf8(e.what())), 2);
+        reportException(e.what());
     } catch (...) {
-        Module1::ShowMessageBox(QStringLiteral("An unexpected error occurred."), 2);
+        reportException(nullptr);
     }
     return false;
 }

@@ -27,6 +27,9 @@ public:
 
     // Reports an exception thrown by a handler in a message box; the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    static void reportException(const char* what);
 };
 
 // The one application object.

@@ -11,7 +11,7 @@ namespace {
 
 QKeySequence toSequence(const char* shortcut)
 {
-    // The original's "Cmd+" is the primary modifier: Ctrl on Linux.
+    // "Cmd+" names the primary shortcut modifier: Ctrl on Linux.
     QString text = QString::fromLatin1(shortcut);
     text.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
     return QKeySequence(text);

@@ -1,6 +1,12 @@
 #include "app/Module1.h"
 
+#include "app/Assets.h"
+#include "app/HighScoreTable.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
+#include <QUrl>
 
 namespace Module1 {
 
@@ -15,7 +21,7 @@ void ResetGlobals()
     myGameStyle = 0;
     myHighScores2 = QDomDocument();
     UseBackMusic = false;
-    myMusic = nullptr;
+    myMusic.clear();
     ShowPlays = false;
     r.reset();
     SpellingList.clear();
@@ -62,11 +68,79 @@ QString DataFile(const QString& name)
     return DataFolder() + QLatin1Char('/') + name;
 }
 
-// Filled in by the application shell.
-void PlayMusic(qint64) {}
-void StopMusic() {}
-QString GetMusicFile(const QString&) { return {}; }
-void ShowHelp() {}
-void SaveHighScores() {}
+void PlayMusic(qint64 track)
+{
+    if (!UseBackMusic)
+        return;   // a track that plays goes on
+    if (track < 1)
+        track = r->InRange(1, 3);
+    static const QStringList files{QStringLiteral("Wordone.mp3"), QStringLiteral("Wordtwo.mp3"),
+                                   QStringLiteral("Wordthree.mp3")};
+    if (track > files.size())
+        return;
+    const QString file = GetMusicFile(files[track - 1]);
+    if (file.isEmpty())
+        return;
+    StopMusic();
+    // A file that is not there opens as no sound: nothing plays, and nothing is held.
+    myMusic = QFileInfo(file).isFile() ? file : QString();
+    if (!myMusic.isEmpty())
+        services().playMusic(myMusic);
+}
+
+void StopMusic()
+{
+    if (!myMusic.isEmpty())
+        services().stopMusic();
+}
+
+QString GetMusicFile(const QString& name)
+{
+    const QString package = Assets::packageDir();
+    if (package.isEmpty())
+        return {};
+    return package + QStringLiteral("/Music/") + name;
+}
+
+void ShowHelp()
+{
+    // The page beside the application wins over the one in the resources.
+    const QString candidates[] = {Assets::packageDir() + QStringLiteral("/help/index.html"),
+                                  Assets::resourcesDir() + QStringLiteral("/help/index.html")};
+    for (const QString& page : candidates) {
+        if (QFileInfo(page).isFile()) {
+            services().openUrl(QUrl::fromLocalFile(page));
+            return;
+        }
+    }
+    ShowMessageBox(QStringLiteral("Error finding help file."), 2);
+}
+
+void SaveHighScores()
+{
+    const QDomDocument* table = nullptr;
+    QString name;
+    switch (myGameStyle) {
+    case 0: table = &myHighScores; name = QStringLiteral("HighScores.xml"); break;
+    case 1: table = &myHighScores2; name = QStringLiteral("HighScores2.xml"); break;
+    default: return;   // the spelling style keeps no table
+    }
+    const QString errorSaving = QStringLiteral("Error saving high scores!");
+    if (!QFileInfo(DataFolder()).isDir() || table->isNull()) {
+        ShowMessageBox(errorSaving, 1);
+        return;
+    }
+    // The old file stays whole until the new text is safely written.
+    QSaveFile file(DataFile(name));
+    if (!file.open(QIODevice::WriteOnly)) {
+        ShowMessageBox(QStringLiteral("Error finding high scores file!"), 1);
+        return;
+    }
+    const QByteArray bytes = HighScoreTable::toText(*table);
+    if (file.write(bytes) != bytes.size())
+        file.cancelWriting();
+    if (!file.commit())
+        ShowMessageBox(errorSaving, 1);
+}
 
 } // namespace Module1

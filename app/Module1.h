@@ -10,8 +10,6 @@
 #include <QStringList>
 #include <memory>
 
-class QMediaPlayer;
-
 namespace Module1 {
 
 inline QString Words;                       // the dictionary string, every word framed by spaces
@@ -23,7 +21,7 @@ inline QImage mypLetters;                   // the 945 x 35 letter strip
 inline qint64 myGameStyle = 0;              // 0 Game A, 1 Game B, 2 Spelling List
 inline QDomDocument myHighScores2;          // Game B table
 inline bool UseBackMusic = false;
-inline QMediaPlayer* myMusic = nullptr;     // the track last opened by PlayMusic
+inline QString myMusic;                     // the music file last opened by PlayMusic; empty: none
 inline bool ShowPlays = false;
 inline std::unique_ptr<RandomSource> r;
 inline QStringList SpellingList;

@@ -1,6 +1,7 @@
 #include "app/Seams.h"
 
 #include "app/Assets.h"
+#include "app/MusicOutput.h"
 
 #include <QDesktopServices>
 #include <QDialog>
@@ -101,6 +102,8 @@ Services productionServices()
     s.ticks = [] { return monotonic().elapsed() * 60 / 1000; };
     s.today = [] { return QDate::currentDate(); };
     s.openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    s.playMusic = MusicOutput::play;
+    s.stopMusic = MusicOutput::stop;
     return s;
 }
 

@@ -75,6 +75,9 @@ struct Services {
     std::function<qint64()> ticks;      // 1/60 s since start, monotonic
     std::function<QDate()> today;
     std::function<bool(const QUrl&)> openUrl;
+    // Background music: plays a sound file once from its start (replacing what played), or stops it.
+    std::function<void(const QString& file)> playMusic;
+    std::function<void()> stopMusic;
 };
 
 Services& services();

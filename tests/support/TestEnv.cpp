@@ -1,7 +1,9 @@
 #include "tests/support/TestEnv.h"
 
+#include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Module1.h"
+#include "app/iniClass.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@ struct State {
     QList<MessageSpec> messages;
     QStringList dialogs;
     QList<QUrl> urls;
+    QStringList music;
     DialogButton answer = DialogButton::Action;
     std::function<int(QDialog&)> dialogHandler;
     std::unique_ptr<QTemporaryDir> root;
@@ -30,6 +33,7 @@ QStringList& sounds() { return state().sounds; }
 QList<MessageSpec>& messages() { return state().messages; }
 QStringList& dialogsRun() { return state().dialogs; }
 QList<QUrl>& urlsOpened() { return state().urls; }
+QStringList& music() { return state().music; }
 void answerMessages(DialogButton button) { state().answer = button; }
 void onDialog(std::function<int(QDialog&)> handler) { state().dialogHandler = std::move(handler); }
 
@@ -63,6 +67,7 @@ void reset()
     s.messages.clear();
     s.dialogs.clear();
     s.urls.clear();
+    s.music.clear();
     s.answer = DialogButton::Action;
     s.dialogHandler = nullptr;
     s.root = std::make_unique<QTemporaryDir>();
@@ -72,6 +77,8 @@ void reset()
     qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
 
     Module1::ResetGlobals();
+    if (QCoreApplication::instance())
+        App().myINI.reset();
     Assets::setPackageDir(packageDir());
 
     Services& svc = services();
@@ -94,6 +101,10 @@ void reset()
         state().urls.append(url);
         return true;
     };
+    svc.playMusic = [](const QString& file) {
+        state().music.append(QStringLiteral("play ") + QFileInfo(file).fileName());
+    };
+    svc.stopMusic = [] { state().music.append(QStringLiteral("stop")); };
     qint64 tick = 0;
     svc.ticks = [tick]() mutable { return tick += 1; };
 }

@@ -18,6 +18,8 @@ QStringList& sounds();                 // sound names played, in order
 QList<MessageSpec>& messages();        // message and confirmation dialogs shown
 QStringList& dialogsRun();             // class names of modal windows run through execDialog
 QList<QUrl>& urlsOpened();
+// Background music requests, in order: "play <file name>" or "stop".
+QStringList& music();
 
 // Answer for the next message/confirmation dialogs (default: the action button).
 void answerMessages(DialogButton button);

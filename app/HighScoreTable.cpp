@@ -1,0 +1,75 @@
+#include "app/HighScoreTable.h"
+
+namespace HighScoreTable {
+namespace {
+
+QDomNode fieldNode(const QDomDocument& doc, int entry, Field f)
+{
+    return doc.documentElement().childNodes().at(entry).childNodes().at(int(f));
+}
+
+} // namespace
+
+QString defaultText()
+{
+    QString text = QStringLiteral("<HighScores>");
+    for (int i = 0; i < kEntries; ++i)
+        text += QStringLiteral("<List><Name>Unknown</Name><Score>%1</Score><Date>None</Date></List>")
+                    .arg(5000 - 500 * i);
+    return text + QStringLiteral("</HighScores>");
+}
+
+QDomDocument defaultTable()
+{
+    QDomDocument doc;
+    doc.setContent(defaultText());
+    return doc;
+}
+
+bool readableByPosition(const QDomDocument& doc)
+{
+    const QDomNodeList entries = doc.documentElement().childNodes();
+    if (entries.size() != kEntries)
+        return false;
+    for (int i = 0; i < kEntries; ++i) {
+        const QDomNodeList fields = entries.at(i).childNodes();
+        if (!entries.at(i).isElement() || fields.size() != 3)
+            return false;
+        for (int f = 0; f < 3; ++f)
+            if (!fields.at(f).isElement())
+                return false;
+    }
+    return true;
+}
+
+QDomDocument fromText(const QByteArray& text)
+{
+    QDomDocument doc;
+    if (!doc.setContent(text) || !readableByPosition(doc))
+        return defaultTable();
+    return doc;
+}
+
+QByteArray toText(const QDomDocument& doc)
+{
+    return doc.toString(-1).toUtf8();
+}
+
+QString field(const QDomDocument& doc, int entry, Field f)
+{
+    return fieldNode(doc, entry, f).firstChild().nodeValue();
+}
+
+void setField(QDomDocument& doc, int entry, Field f, const QString& text)
+{
+    QDomNode node = fieldNode(doc, entry, f);
+    if (node.isNull())
+        return;
+    QDomNode first = node.firstChild();
+    if (first.isText() || first.isCDATASection())
+        first.setNodeValue(text);
+    else
+        node.insertBefore(doc.createTextNode(text), first);
+}
+
+} // namespace HighScoreTable

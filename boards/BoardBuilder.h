@@ -1,0 +1,59 @@
+#pragma once
+// Builds the squares of a board for one level, away from any window: captions, tile kinds,
+// requirement, time and title. Every random draw goes through the given source in a fixed order, so
+// a scripted source replays a whole set-up.
+
+#include "app/Seams.h"
+#include "boards/LevelTables.h"
+#include "game/BoardGeometry.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace boards {
+
+inline const QString kHole = QStringLiteral("#");
+inline const QString kWildMark = QStringLiteral("?");
+
+struct BoardState {
+    std::array<QString, board::kSlots> captions;
+    std::array<qint64, board::kSlots> kinds{};
+    qint64 requirement = 0;
+    qint64 time = 0;
+    QString title;
+};
+
+// The draws a set-up makes. A pool letter is element InRange(1, poolTop) of the pool; an index the
+// pool does not hold throws std::out_of_range.
+class BoardDraws {
+public:
+    BoardDraws(RandomSource& r, const QStringList& pool, qint64 poolTop) : r_(r), pool_(pool), poolTop_(poolTop) {}
+    QString poolLetter();
+    bool onePercent() { return r_.InRange(1, 100) == 32; }
+    qint64 square() { return r_.InRange(board::kFirstPlayable, board::kLastPlayable); }
+    qint64 inRange(qint64 lo, qint64 hi) { return r_.InRange(lo, hi); }
+
+private:
+    RandomSource& r_;
+    const QStringList& pool_;
+    qint64 poolTop_;
+};
+
+// Game A and Game B draw pool letters from elements 1..96.
+inline constexpr qint64 kGamePoolTop = 96;
+
+QString standardTitle(qint64 level);
+// Squares 14..131, the side-ring squares between the rows included.
+void resetKinds(BoardState& b);
+void dealLetters(BoardState& b, BoardDraws& draws);
+// All 44 ring squares become holes; their kinds stay.
+void closeRing(BoardState& b);
+
+void buildGameA(BoardState& b, qint64 level, BoardDraws& draws);
+void buildGameB(BoardState& b, qint64 level, BoardDraws& draws);
+
+// The letter-strip cell of a caption: A = 0 .. Z = 25; -1 for holes, wild tiles and empty captions.
+qint64 letterIndex(const QString& caption);
+
+} // namespace boards

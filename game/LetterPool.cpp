@@ -1,0 +1,48 @@
+#include "game/LetterPool.h"
+
+#include "app/Seams.h"
+
+#include <algorithm>
+#include <array>
+
+namespace letterpool {
+namespace {
+// How often each letter A..Z is in the 96-letter pool.
+constexpr std::array<int, 26> kCounts{
+    6, 2, 2, 3, 11, 2, 2, 5, 6, 1, 1, 4, 2,   // A..M
+    6, 7, 2, 1, 5, 6, 9, 3, 2, 3, 1, 3, 1,    // N..Z
+};
+static_assert([] {
+    int total = 0;
+    for (int c : kCounts)
+        total += c;
+    return total == kGameSize;
+}());
+} // namespace
+
+QStringList entries(qint64 gameStyle, const QStringList& spellingList)
+{
+    QStringList pool;
+    if (gameStyle > 1) {
+        // Every character as typed, so the board offers what the list's words need, as often.
+        for (const QString& word : spellingList)
+            for (char32_t c : word.toUcs4())
+                pool.append(QString::fromUcs4(&c, 1));
+        return pool;
+    }
+    pool.reserve(kGameSize);
+    for (int k = 0; k < 26; ++k)
+        for (int i = 0; i < kCounts[k]; ++i)
+            pool.append(QString(QChar(u'A' + k)));
+    return pool;
+}
+
+QString draw(const QStringList& pool, qint64 upper, RandomSource& random)
+{
+    const qint64 last = std::min<qint64>(upper, pool.size() - 1);
+    if (last < 1)
+        return QString();
+    return pool.at(random.InRange(1, last));
+}
+
+} // namespace letterpool

@@ -1,0 +1,148 @@
+// The game window's menu commands, run by item name as the menu bar runs them.
+#include "tests/FlowFixture.h"
+
+namespace {
+// The one confirmation shown: the question icon, "Return to Game" as the way back.
+void expectOneQuestion(const char* message, const char* action)
+{
+    ASSERT_EQ(testenv::messages().size(), 1);
+    const MessageSpec& asked = testenv::messages().first();
+    EXPECT_EQ(asked.message, QString::fromLatin1(message));
+    EXPECT_EQ(asked.icon, 3);
+    EXPECT_EQ(asked.actionText, QString::fromLatin1(action));
+    EXPECT_EQ(asked.cancelText, QStringLiteral("Return to Game"));
+    EXPECT_TRUE(asked.alternateText.isEmpty());
+}
+} // namespace
+
+TEST_F(FlowWindow, PauseAndResume)
+{
+    selectWord({14, 15});
+    w->myLetters[16]->Type = 4;   // a next-letter hint
+    w->myLetters[30]->Type = 1;   // hover
+    w->myTime = 97;
+    w->StaticText4()->setText(QStringLiteral("1:38"));
+    w->Timer1()->setMode(2);
+    const QString indexes = w->LetterStringIndexes;
+
+    for (bool pausing : {true, false}) {
+        SCOPED_TRACE(pausing ? "pause" : "resume");
+        EXPECT_TRUE(w->runMenuCommand(QStringLiteral("mnuPause")));
+        EXPECT_EQ(paused(), pausing);
+        EXPECT_EQ(w->Timer1()->Mode(), pausing ? 0 : 2);
+        EXPECT_EQ(w->myLetters[14]->Type, 3);
+        EXPECT_EQ(w->myLetters[15]->Type, 3);
+        EXPECT_EQ(w->myLetters[16]->Type, 0);
+        EXPECT_EQ(w->myLetters[30]->Type, 0);
+        EXPECT_EQ(w->myTime, 97);
+        EXPECT_EQ(w->StaticText4()->text(), QStringLiteral("1:38"));
+        EXPECT_EQ(w->LetterStringIndexes, indexes);
+        EXPECT_EQ(w->StaticText3()->text(), QStringLiteral("ZO"));
+    }
+}
+
+// After the game and between levels there is no clock to stop or restart.
+TEST_F(FlowWindow, PauseDoesNothingAfterTheGameOrBetweenLevels)
+{
+    struct Case { const char* name; bool gameOver, levelOver; int bonusTimer; };
+    const Case cases[] = {
+        {"game over", true, false, 0},
+        {"bonus countdown", false, true, 2},
+        {"waiting for Next", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        for (bool markBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (markBefore ? ", marked" : ""));
+            w->GameIsOver = c.gameOver;
+            w->LevelIsOver = c.levelOver;
+            w->Timer1()->setMode(0);
+            w->Timer2()->setMode(c.bonusTimer);
+            w->mnuPause()->setChecked(markBefore);
+            w->myLetters[16]->Type = 4;
+
+            EXPECT_TRUE(w->runMenuCommand(QStringLiteral("mnuPause")));
+            EXPECT_EQ(paused(), markBefore);
+            EXPECT_EQ(w->Timer1()->Mode(), 0);
+            EXPECT_EQ(w->Timer2()->Mode(), c.bonusTimer);
+            EXPECT_EQ(w->myLetters[16]->Type, 4);
+        }
+    }
+}
+
+TEST_F(FlowWindow, NewGameAsksFirst)
+{
+    for (DialogButton answer : {DialogButton::Action, DialogButton::Cancel, DialogButton::Closed}) {
+        SCOPED_TRACE(int(answer));
+        testenv::messages().clear();
+        testenv::answerMessages(answer);
+        w->myLevel = 5;
+        w->myScore = 700;
+        w->mnuPause()->setChecked(true);
+        w->Timer1()->setMode(2);
+
+        EXPECT_FALSE(w->runMenuCommand(QStringLiteral("mnuNewGame")));
+
+        expectOneQuestion("Quit playing and start a new game?", "Start New Game");
+        const bool started = answer == DialogButton::Action;
+        EXPECT_EQ(w->myLevel, started ? 1 : 5);
+        EXPECT_EQ(w->myScore, started ? 0 : 700);
+        EXPECT_EQ(paused(), !started);
+        if (!started)
+            EXPECT_EQ(w->Timer1()->Mode(), 2);   // the question stops nothing
+    }
+}
+
+TEST_F(FlowWindow, ReturnToWelcomeScreenAsksFirst)
+{
+    for (DialogButton answer : {DialogButton::Cancel, DialogButton::Closed, DialogButton::Action}) {
+        SCOPED_TRACE(int(answer));
+        testenv::messages().clear();
+        testenv::answerMessages(answer);
+
+        EXPECT_FALSE(w->runMenuCommand(QStringLiteral("mnuMainForm")));
+
+        expectOneQuestion("Quit playing and go to the Welcome Screen?", "Welcome Screen");
+        if (answer == DialogButton::Action) {
+            frmMain* welcome = SharedInstance<frmMain>::existing();
+            ASSERT_NE(welcome, nullptr);
+            EXPECT_TRUE(welcome->isVisible());
+            EXPECT_EQ(SharedInstance<frmGame>::existing(), nullptr);
+        } else {
+            EXPECT_EQ(SharedInstance<frmMain>::existing(), nullptr);
+            EXPECT_EQ(SharedInstance<frmGame>::existing(), w);
+        }
+    }
+}
+
+TEST_F(FlowWindow, SoundAndMusicSwitches)
+{
+    const std::pair<const char*, bool*> switches[] = {
+        {"mnuSounds", &Module1::UseSounds},
+        {"mnuBackMusic", &Module1::UseBackMusic},
+    };
+    for (const auto& [item, value] : switches) {
+        *value = true;
+        EXPECT_FALSE(w->runMenuCommand(QString::fromLatin1(item)));
+        EXPECT_FALSE(*value) << item;
+        EXPECT_FALSE(w->runMenuCommand(QString::fromLatin1(item)));
+        EXPECT_TRUE(*value) << item;
+    }
+}
+
+TEST_F(FlowWindow, HelpPreferencesAndAbout)
+{
+    EXPECT_FALSE(w->runMenuCommand(QStringLiteral("mnuPrefs")));
+    EXPECT_FALSE(w->runMenuCommand(QStringLiteral("mnuAbout")));
+    EXPECT_FALSE(w->runMenuCommand(QStringLiteral("mnuShowHelp")));
+    EXPECT_EQ(testenv::dialogsRun(), (QStringList{QStringLiteral("frmPrefs"), QStringLiteral("frmAbout")}));
+    EXPECT_EQ(SharedInstance<frmGame>::existing(), w);
+}
+
+TEST_F(FlowWindow, ExitClosesTheGameWithoutAnything)
+{
+    w->myScore = 99999;
+    EXPECT_FALSE(w->runMenuCommand(QStringLiteral("FileQuit")));
+    EXPECT_EQ(SharedInstance<frmGame>::existing(), nullptr);
+    EXPECT_TRUE(testenv::messages().isEmpty());
+    EXPECT_TRUE(testenv::dialogsRun().isEmpty());
+}

@@ -1,0 +1,77 @@
+// boardprint STYLE LEVEL [SEED]: prints the board that a set-up builds for Game A (style 0) or
+// Game B (style 1) at a level, drawn from a seeded random source, without showing a window.
+#include "app/Application.h"
+#include "app/Module1.h"
+#include "boards/BoardBuilder.h"
+#include "game/frmGame.h"
+
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+char kindMark(qint64 tileKind)
+{
+    switch (tileKind) {
+    case levels::kind::Wild: return 'w';
+    case levels::kind::Change: return 'c';
+    case levels::kind::Dissolve: return 'd';
+    case levels::kind::OneUse: return 'o';
+    case levels::kind::UseChange: return 'u';
+    case levels::kind::Time: return 't';
+    default: return ' ';
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    bool okStyle = false, okLevel = false, okSeed = true;
+    const qint64 style = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong(&okStyle) : -1;
+    const qint64 level = argc > 2 ? QString::fromLocal8Bit(argv[2]).toLongLong(&okLevel) : 0;
+    const quint64 seed = argc > 3 ? QString::fromLocal8Bit(argv[3]).toULongLong(&okSeed) : 1;
+    if (!okStyle || !okLevel || !okSeed || (style != 0 && style != 1)) {
+        err << "usage: boardprint STYLE LEVEL [SEED]   (STYLE 0 Game A, 1 Game B)\n";
+        return 2;
+    }
+
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
+    Module1::ResetGlobals();
+    Module1::myGameStyle = style;
+    Application app(argc, argv);
+
+    // The letter pool is the game window's own.
+    frmGame window;
+    window.FillLetterRatios();
+    if (window.ratioLetters.size() <= boards::kGamePoolTop) {
+        err << "The game window's letter pool is not available in this build.\n";
+        return 1;
+    }
+
+    StdRandomSource random(seed);
+    boards::BoardDraws draws(random, window.ratioLetters, boards::kGamePoolTop);
+    boards::BoardState b;
+    if (style == 0)
+        boards::buildGameA(b, level, draws);
+    else
+        boards::buildGameB(b, level, draws);
+
+    out << (style == 0 ? "Game A" : "Game B") << " level " << level << ", seed " << seed << ": \"" << b.title
+        << "\", " << b.requirement << " points, " << b.time << " seconds\n";
+    for (int row = 1; row <= 10; ++row) {
+        for (int col = 1; col <= 10; ++col) {
+            const int k = board::square(row, col);
+            out << ' ' << b.captions[k] << kindMark(b.kinds[k]);
+        }
+        out << '\n';
+    }
+    out << "w wild, c change, d dissolve, o one-use, u use-change, t time; # hole\n";
+    return 0;
+}
