@@ -6,21 +6,7 @@
 #include "scores/HighScoreRules.h"
 #include "scores/frmNewHigh.h"
 
-#include <QSaveFile>
-
-namespace {
-
-// Writes "Spelling.ini" whole; false when it could not be written.
-bool writeSpellingSettings()
-{
-    QSaveFile file(Module1::DataFile(QStringLiteral("Spelling.ini")));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(highscores::spellingSettingsText(Module1::SpellingLevelTime, Module1::SpellingHighScore));
-    return file.commit();
-}
-
-} // namespace
+#include "app/SpellingSettings.h"
 
 void frmGame::Check4NewHighScore()
 {
@@ -46,7 +32,8 @@ void frmGame::Check4NewHighScore()
         Module1::SpellingHighScore = myScore;
         Module1::ShowMessageBox(QStringLiteral("Congratulations, you earned a new spelling list high score!"), 0);
         // The record stays in memory either way; a failed write is reported rather than lost silently.
-        if (!writeSpellingSettings())
+        const SpellingSettings settings{Module1::SpellingLevelTime, Module1::SpellingHighScore};
+        if (!settings.save(Module1::DataFile(QStringLiteral("Spelling.ini"))))
             Module1::ShowMessageBox(QStringLiteral("Error saving high scores!"), 1);
     }
 }

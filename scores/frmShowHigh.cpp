@@ -3,7 +3,7 @@
 #include "app/Assets.h"
 #include "app/DesignTable.h"
 #include "app/Module1.h"
-#include "scores/HighScoreRules.h"
+#include "app/HighScoreTable.h"
 #include "windows/frmMain.h"
 
 #include <QCloseEvent>
@@ -164,8 +164,9 @@ void frmShowHigh::Event_Open()
     };
     if (Module1::myGameStyle == 0 || Module1::myGameStyle == 1) {
         const QDomDocument& table = Module1::myGameStyle == 0 ? Module1::myHighScores : Module1::myHighScores2;
-        for (int i = 0; i < highscores::kEntries; ++i)
-            addRow({highscores::field(table, i, 0), highscores::field(table, i, 1), highscores::field(table, i, 2)});
+        using namespace HighScoreTable;
+        for (int i = 0; i < kEntries; ++i)
+            addRow({field(table, i, Name), field(table, i, Score), field(table, i, Date)});
     } else if (Module1::myGameStyle == 2) {
         addRow({QStringLiteral("Spelling High"), QString::number(Module1::SpellingHighScore), QString()});
     }

@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/Module1.h"
 #include "game/frmGame.h"
+#include "app/HighScoreTable.h"
 #include "scores/HighScoreRules.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmShowHigh.h"
@@ -21,20 +22,8 @@
 
 namespace {
 
-QString defaultTableText()
-{
-    QString text = QStringLiteral("<HighScores>");
-    for (int i = 0; i < 10; ++i)
-        text += QStringLiteral("<List><Name>Unknown</Name><Score>%1</Score><Date>None</Date></List>").arg(5000 - 500 * i);
-    return text + QStringLiteral("</HighScores>");
-}
-
-QDomDocument defaultTable()
-{
-    QDomDocument doc;
-    doc.setContent(defaultTableText());
-    return doc;
-}
+QString defaultTableText() { return HighScoreTable::defaultText(); }
+QDomDocument defaultTable() { return HighScoreTable::defaultTable(); }
 
 QString today() { return QLocale::system().toString(QDate(2026, 12, 17), QLocale::ShortFormat); }
 
@@ -105,29 +94,32 @@ TEST(HighScoreRules, InsertShiftsDownAndRefusesBadPlaces)
 {
     QDomDocument table = defaultTable();
     ASSERT_TRUE(highscores::insertEntry(table, 4, QStringLiteral("Ann"), 3200, QStringLiteral("d")));
-    EXPECT_EQ(highscores::field(table, 3, 1), QStringLiteral("3500"));
-    EXPECT_EQ(highscores::field(table, 4, 0), QStringLiteral("Ann"));
-    EXPECT_EQ(highscores::field(table, 5, 1), QStringLiteral("3000"));
-    EXPECT_EQ(highscores::field(table, 9, 1), QStringLiteral("1000"));
+    EXPECT_EQ(HighScoreTable::field(table, 3, HighScoreTable::Field(1)), QStringLiteral("3500"));
+    EXPECT_EQ(HighScoreTable::field(table, 4, HighScoreTable::Field(0)), QStringLiteral("Ann"));
+    EXPECT_EQ(HighScoreTable::field(table, 5, HighScoreTable::Field(1)), QStringLiteral("3000"));
+    EXPECT_EQ(HighScoreTable::field(table, 9, HighScoreTable::Field(1)), QStringLiteral("1000"));
 
     ASSERT_TRUE(highscores::insertEntry(table, 9, QStringLiteral("Last"), 999, QStringLiteral("d")));
-    EXPECT_EQ(highscores::field(table, 8, 1), QStringLiteral("1500"));
-    EXPECT_EQ(highscores::field(table, 9, 0), QStringLiteral("Last"));
+    EXPECT_EQ(HighScoreTable::field(table, 8, HighScoreTable::Field(1)), QStringLiteral("1500"));
+    EXPECT_EQ(HighScoreTable::field(table, 9, HighScoreTable::Field(0)), QStringLiteral("Last"));
 
     const QString before = table.toString(-1);
     EXPECT_FALSE(highscores::insertEntry(table, 10, QStringLiteral("X"), 1, QStringLiteral("d")));
     EXPECT_FALSE(highscores::insertEntry(table, -1, QStringLiteral("X"), 1, QStringLiteral("d")));
     EXPECT_EQ(table.toString(-1), before);
 
+    // A table that cannot be read by position becomes the default table plus the new entry.
     QDomDocument nine;
     nine.setContent(QStringLiteral("<HighScores><List><Name>a</Name><Score>1</Score><Date>d</Date></List></HighScores>"));
-    EXPECT_FALSE(highscores::insertEntry(nine, 0, QStringLiteral("X"), 5, QStringLiteral("d")));
+    ASSERT_TRUE(highscores::insertEntry(nine, 0, QStringLiteral("X"), 5, QStringLiteral("d")));
+    EXPECT_EQ(HighScoreTable::field(nine, 0, HighScoreTable::Name), QStringLiteral("X"));
+    EXPECT_EQ(HighScoreTable::field(nine, 1, HighScoreTable::Score), QStringLiteral("5000"));
 
     // An empty element gets its text.
     QDomDocument empty = defaultTable();
     empty.setContent(defaultTableText().replace(QStringLiteral("<Name>Unknown</Name>"), QStringLiteral("<Name/>")));
     ASSERT_TRUE(highscores::insertEntry(empty, 0, QStringLiteral("Zed"), 9000, QStringLiteral("d")));
-    EXPECT_EQ(highscores::field(empty, 0, 0), QStringLiteral("Zed"));
+    EXPECT_EQ(HighScoreTable::field(empty, 0, HighScoreTable::Field(0)), QStringLiteral("Zed"));
 }
 
 TEST_F(Fixture, RecordingWritesTheStyleFileByteExact)
@@ -154,8 +146,8 @@ TEST_F(Fixture, GameBWritesOnlyItsOwnTable)
     Module1::myGameStyle = 1;
     record(0, 9000, QStringLiteral("Bea"));
     EXPECT_FALSE(QFile::exists(Module1::DataFile(QStringLiteral("HighScores.xml"))));
-    EXPECT_EQ(highscores::field(Module1::myHighScores2, 0, 0), QStringLiteral("Bea"));
-    EXPECT_EQ(highscores::field(Module1::myHighScores, 0, 0), QStringLiteral("Unknown"));
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores2, 0, HighScoreTable::Field(0)), QStringLiteral("Bea"));
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Field(0)), QStringLiteral("Unknown"));
     EXPECT_TRUE(testenv::readFile(Module1::DataFile(QStringLiteral("HighScores2.xml"))).startsWith("<HighScores><List><Name>Bea</Name><Score>9000</Score>"));
 }
 
@@ -173,7 +165,7 @@ TEST_F(Fixture, BlankNameIsRefusedByEveryKey)
     EXPECT_FALSE(QFile::exists(Module1::DataFile(QStringLiteral("HighScores.xml"))));
     // Return with a name records it.
     record(2, 4600, QStringLiteral("Cy"), Qt::Key_Escape);
-    EXPECT_EQ(highscores::field(Module1::myHighScores, 2, 0), QStringLiteral("Cy"));
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 2, HighScoreTable::Field(0)), QStringLiteral("Cy"));
 }
 
 TEST_F(Fixture, NamesWithSpecialsRoundTripThroughTheFile)
@@ -182,8 +174,8 @@ TEST_F(Fixture, NamesWithSpecialsRoundTripThroughTheFile)
     const QByteArray bytes = testenv::readFile(Module1::DataFile(QStringLiteral("HighScores.xml")));
     QDomDocument reread;
     ASSERT_TRUE(bool(reread.setContent(bytes)));
-    EXPECT_EQ(highscores::field(reread, 0, 0), QStringLiteral("<Tom & \"Jerry\"> II"));
-    EXPECT_TRUE(highscores::hasTableShape(reread));
+    EXPECT_EQ(HighScoreTable::field(reread, 0, HighScoreTable::Field(0)), QStringLiteral("<Tom & \"Jerry\"> II"));
+    EXPECT_TRUE(HighScoreTable::readableByPosition(reread));
 }
 
 TEST_F(Fixture, CheckOpensTheDialogOverTheListAndRestoresIt)
@@ -211,7 +203,7 @@ TEST_F(Fixture, CheckOpensTheDialogOverTheListAndRestoresIt)
     EXPECT_EQ(at, QPoint(game->Left() + 475, game->Top() + 205));
     EXPECT_TRUE(game->ListBox1()->isVisible());
     EXPECT_EQ(testenv::sounds(), QStringList{QStringLiteral("clap")});
-    EXPECT_EQ(highscores::field(Module1::myHighScores, 2, 0), QStringLiteral("Dee"));
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 2, HighScoreTable::Field(0)), QStringLiteral("Dee"));
 
     // Not good enough: nothing opens. An empty list stays hidden.
     testenv::dialogsRun().clear();
@@ -255,7 +247,7 @@ TEST_F(Fixture, UnwritableDataFolderIsReportedAndTheRecordKept)
     Module1::myGameStyle = 0;
     testenv::messages().clear();
     record(0, 7000, QStringLiteral("Eve"));
-    EXPECT_EQ(highscores::field(Module1::myHighScores, 0, 0), QStringLiteral("Eve"));
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Field(0)), QStringLiteral("Eve"));
     EXPECT_FALSE(testenv::messages().isEmpty());
 }
 
