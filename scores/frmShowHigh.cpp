@@ -1,11 +1,186 @@
 #include "scores/frmShowHigh.h"
 
-frmShowHigh::frmShowHigh() = default;
+#include "app/Assets.h"
+#include "app/DesignTable.h"
+#include "app/Module1.h"
+#include "app/HighScoreTable.h"
+#include "windows/frmMain.h"
 
-void frmShowHigh::Event_Open() {}
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPushButton>
 
-void frmShowHigh::done(int r)
+HighScoreList::HighScoreList(QWidget* parent) : QTableWidget(parent)
 {
+    viewport()->setAutoFillBackground(false);
+    setShowGrid(false);
+    setFrameShape(QFrame::Box);
+    setLineWidth(1);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSortingEnabled(false);
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionsMovable(false);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+void HighScoreList::paintEvent(QPaintEvent* e)
+{
+    {
+        // The list never scrolls: cell positions are whole rows from the top of the viewport.
+        QPainter p(viewport());
+        for (int y = 0, row = 0; y < viewport()->height(); y += DefaultRowHeight, ++row) {
+            for (int c = 0; c < columnCount(); ++c) {
+                const QRect cell(columnViewportPosition(c), y, columnWidth(c), DefaultRowHeight);
+                p.save();
+                p.setClipRect(cell);
+                p.translate(cell.topLeft());
+                if (CellBackgroundPaint)
+                    CellBackgroundPaint(p, row, c, QRect(0, 0, cell.width(), cell.height()));
+                p.restore();
+            }
+        }
+    }
+    QTableWidget::paintEvent(e);
+}
+
+namespace {
+
+const QList<ControlSpec>& design()
+{
+    static const QList<ControlSpec> table = [] {
+        QList<ControlSpec> t;
+        ControlSpec list{.name = "ListBox1", .kind = "HighScoreList", .geometry = {5, 3, 234, 198}};
+        list.fontSize = 12;
+        t << list;
+        ControlSpec ok{.name = "PushButton1", .kind = "PushButton", .geometry = {88, 210, 69, 22}, .caption = "OK"};
+        ok.settings = [](QObject* o) {
+            auto* b = static_cast<QPushButton*>(o);
+            b->setDefault(true);
+            b->setAutoDefault(true);
+        };
+        t << ok;
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+frmShowHigh::frmShowHigh()
+{
+    registerControlKind(QStringLiteral("HighScoreList"), [](QWidget* p) -> QObject* { return new HighScoreList(p); });
+    Layout();
+    CreateControls();
+}
+
+void frmShowHigh::Layout()
+{
+    setWindowTitle(QString());
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setModal(true);
+    setFixedSize(245, 244);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void frmShowHigh::CreateControls()
+{
+    _CreateControls0();
+}
+
+void frmShowHigh::_CreateControls0()
+{
+    buildControls(this, design(), [this](const QString& name, QObject* control) {
+        if (name == QLatin1String("ListBox1")) {
+            static_cast<HighScoreList*>(control)->CellBackgroundPaint =
+                [this](QPainter& g, int row, int column, const QRect& cell) {
+                    return ListBox1_CellBackgroundPaint(g, row, column, cell);
+                };
+            ListBox1_Open();
+        } else if (name == QLatin1String("PushButton1")) {
+            connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, &frmShowHigh::PushButton1_Action);
+        }
+    });
+}
+
+HighScoreList* frmShowHigh::ListBox1() const { return findChild<HighScoreList*>(QStringLiteral("ListBox1")); }
+QPushButton* frmShowHigh::PushButton1() const { return findChild<QPushButton*>(QStringLiteral("PushButton1")); }
+
+bool frmShowHigh::ListBox1_CellBackgroundPaint(QPainter& g, int, int, const QRect& cell)
+{
+    if (QImage* grid = Assets::gridback())
+        g.drawImage(cell, *grid, QRect(0, 0, 100, 20));
+    return false;
+}
+
+void frmShowHigh::ListBox1_Open()
+{
+    HighScoreList* list = ListBox1();
+    list->setColumnCount(3);
+    list->setHorizontalHeaderLabels({QStringLiteral("Name"), QStringLiteral("Score"), QStringLiteral("Date")});
+    QHeaderView* header = list->horizontalHeader();
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    header->setSectionResizeMode(1, QHeaderView::Fixed);
+    header->setSectionResizeMode(2, QHeaderView::Stretch);
+    list->setColumnWidth(0, 100);
+    list->setColumnWidth(1, 50);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    // Ten rows of 18 under the heading must fit in the 198-pixel list.
+    header->setFixedHeight(list->height() - 2 * list->frameWidth() - 10 * list->DefaultRowHeight);
+}
+
+void frmShowHigh::PushButton1_Action()
+{
+    closing_ = true;
     SharedInstance<frmShowHigh>::release(this);
-    QDialog::done(r);
+    accept();
+}
+
+void frmShowHigh::Event_Open()
+{
+    frmMain* main = SharedInstance<frmMain>::get();
+    move(main->Left() + 405, main->Top() + 175);
+
+    HighScoreList* list = ListBox1();
+    auto addRow = [list](const QStringList& cells) {
+        const int row = list->rowCount();
+        list->insertRow(row);
+        list->setRowHeight(row, list->DefaultRowHeight);
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            item->setTextAlignment(Qt::AlignCenter);
+            list->setItem(row, c, item);
+        }
+    };
+    if (Module1::myGameStyle == 0 || Module1::myGameStyle == 1) {
+        const QDomDocument& table = Module1::myGameStyle == 0 ? Module1::myHighScores : Module1::myHighScores2;
+        using namespace HighScoreTable;
+        for (int i = 0; i < kEntries; ++i)
+            addRow({field(table, i, Name), field(table, i, Score), field(table, i, Date)});
+    } else if (Module1::myGameStyle == 2) {
+        addRow({QStringLiteral("Spelling High"), QString::number(Module1::SpellingHighScore), QString()});
+    }
+}
+
+void frmShowHigh::reject()
+{
+    PushButton1_Action();
+}
+
+void frmShowHigh::closeEvent(QCloseEvent* e)
+{
+    if (closing_)
+        e->accept();
+    else
+        e->ignore();
 }

@@ -1,0 +1,309 @@
+#include "app/Application.h"
+#include "app/Assets.h"
+#include "app/Controls.h"
+#include "app/Module1.h"
+#include "game/frmGame.h"
+#include "app/HighScoreTable.h"
+#include "scores/HighScoreRules.h"
+#include "scores/frmNewHigh.h"
+#include "scores/frmShowHigh.h"
+#include "tests/support/TestEnv.h"
+#include "windows/frmMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString defaultTableText() { return HighScoreTable::defaultText(); }
+QDomDocument defaultTable() { return HighScoreTable::defaultTable(); }
+
+QString today() { return QLocale::system().toString(QDate(2026, 12, 17), QLocale::ShortFormat); }
+
+struct Fixture : ::testing::Test {
+    void SetUp() override
+    {
+        QDir().mkpath(testenv::dataFolder());
+        Module1::myHighScores = defaultTable();
+        Module1::myHighScores2 = defaultTable();
+        Module1::SpellingLevelTime = 180;
+        Module1::UseSounds = true;
+    }
+    void TearDown() override
+    {
+        if (frmGame* g = SharedInstance<frmGame>::existing())
+            g->closeByProgram();
+        if (frmMain* m = SharedInstance<frmMain>::existing())
+            m->closeByProgram();
+    }
+    // Opens the name dialog for `place` with `score`, types `name` and presses OK (or the key).
+    void record(int place, qint64 score, const QString& name, int key = 0)
+    {
+        frmGame* game = SharedInstance<frmGame>::get();
+        game->myScore = score;
+        frmNewHigh* dialog = SharedInstance<frmNewHigh>::get();
+        dialog->newHighIndex = place;
+        dialog->newScore = score;
+        dialog->EditField1()->setText(name);
+        if (key) {
+            dialog->show();
+            QTest::keyClick(dialog->EditField1(), Qt::Key(key));
+        }
+        else
+            dialog->PushButton1()->click();
+    }
+};
+
+} // namespace
+
+TEST(HighScoreRules, PlaceIsTheBestEntryStrictlyBelow)
+{
+    const QDomDocument table = defaultTable();
+    const std::pair<qint64, int> cases[] = {{500, -1}, {0, -1}, {501, 9}, {4500, 2}, {4501, 1}, {5000, 1}, {5001, 0}};
+    for (auto [score, place] : cases)
+        EXPECT_EQ(highscores::findPlace(table, score), place) << score;
+
+    // Unordered scores: the smallest qualifying entry wins.
+    QDomDocument odd;
+    odd.setContent(QStringLiteral("<T><L><N/><S>900</S><D/></L><L><N/><S>100</S><D/></L>"
+                                  "<L><N/><S>50</S><D/></L></T>"));
+    EXPECT_EQ(highscores::findPlace(odd, 200), 1);
+}
+
+TEST(HighScoreRules, NamesAreMadeSafeBeforeTheBlankCheck)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"  Ann  ", "Ann"},
+        {"A&B <c>", "A&B <c>"},
+        {"line\nbreak\ttab", "line break tab"},
+        {"bell\x07" "end\x01", "bellend"},
+        {"\n\t \r", ""},
+    };
+    for (auto [typed, clean] : cases)
+        EXPECT_EQ(highscores::cleanName(QString::fromUtf8(typed)), QString::fromUtf8(clean)) << typed;
+}
+
+TEST(HighScoreRules, InsertShiftsDownAndRefusesBadPlaces)
+{
+    QDomDocument table = defaultTable();
+    ASSERT_TRUE(highscores::insertEntry(table, 4, QStringLiteral("Ann"), 3200, QStringLiteral("d")));
+    EXPECT_EQ(HighScoreTable::field(table, 3, HighScoreTable::Field(1)), QStringLiteral("3500"));
+    EXPECT_EQ(HighScoreTable::field(table, 4, HighScoreTable::Field(0)), QStringLiteral("Ann"));
+    EXPECT_EQ(HighScoreTable::field(table, 5, HighScoreTable::Field(1)), QStringLiteral("3000"));
+    EXPECT_EQ(HighScoreTable::field(table, 9, HighScoreTable::Field(1)), QStringLiteral("1000"));
+
+    ASSERT_TRUE(highscores::insertEntry(table, 9, QStringLiteral("Last"), 999, QStringLiteral("d")));
+    EXPECT_EQ(HighScoreTable::field(table, 8, HighScoreTable::Field(1)), QStringLiteral("1500"));
+    EXPECT_EQ(HighScoreTable::field(table, 9, HighScoreTable::Field(0)), QStringLiteral("Last"));
+
+    const QString before = table.toString(-1);
+    EXPECT_FALSE(highscores::insertEntry(table, 10, QStringLiteral("X"), 1, QStringLiteral("d")));
+    EXPECT_FALSE(highscores::insertEntry(table, -1, QStringLiteral("X"), 1, QStringLiteral("d")));
+    EXPECT_EQ(table.toString(-1), before);
+
+    // A table that cannot be read by position becomes the default table plus the new entry.
+    QDomDocument nine;
+    nine.setContent(QStringLiteral("<HighScores><List><Name>a</Name><Score>1</Score><Date>d</Date></List></HighScores>"));
+    ASSERT_TRUE(highscores::insertEntry(nine, 0, QStringLiteral("X"), 5, QStringLiteral("d")));
+    EXPECT_EQ(HighScoreTable::field(nine, 0, HighScoreTable::Name), QStringLiteral("X"));
+    EXPECT_EQ(HighScoreTable::field(nine, 1, HighScoreTable::Score), QStringLiteral("5000"));
+
+    // An empty element gets its text.
+    QDomDocument empty = defaultTable();
+    empty.setContent(defaultTableText().replace(QStringLiteral("<Name>Unknown</Name>"), QStringLiteral("<Name/>")));
+    ASSERT_TRUE(highscores::insertEntry(empty, 0, QStringLiteral("Zed"), 9000, QStringLiteral("d")));
+    EXPECT_EQ(HighScoreTable::field(empty, 0, HighScoreTable::Field(0)), QStringLiteral("Zed"));
+}
+
+TEST_F(Fixture, RecordingWritesTheStyleFileByteExact)
+{
+    record(4, 3200, QStringLiteral("  Ann  "));
+    QString expected = QStringLiteral("<HighScores>");
+    const int scores[] = {5000, 4500, 4000, 3500, 3200, 3000, 2500, 2000, 1500, 1000};
+    for (int i = 0; i < 10; ++i) {
+        const bool mine = i == 4;
+        expected += QStringLiteral("<List><Name>%1</Name><Score>%2</Score><Date>%3</Date></List>")
+                        .arg(mine ? QStringLiteral("Ann") : QStringLiteral("Unknown"))
+                        .arg(scores[i])
+                        .arg(mine ? today() : QStringLiteral("None"));
+    }
+    expected += QStringLiteral("</HighScores>");
+    EXPECT_EQ(testenv::readFile(Module1::DataFile(QStringLiteral("HighScores.xml"))), expected.toUtf8());
+    EXPECT_FALSE(QFile::exists(Module1::DataFile(QStringLiteral("HighScores2.xml"))));
+    EXPECT_EQ(Module1::LastHighScoreName, QStringLiteral("Ann"));
+    EXPECT_EQ(SharedInstance<frmNewHigh>::existing(), nullptr);
+}
+
+TEST_F(Fixture, GameBWritesOnlyItsOwnTable)
+{
+    Module1::myGameStyle = 1;
+    record(0, 9000, QStringLiteral("Bea"));
+    EXPECT_FALSE(QFile::exists(Module1::DataFile(QStringLiteral("HighScores.xml"))));
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores2, 0, HighScoreTable::Field(0)), QStringLiteral("Bea"));
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Field(0)), QStringLiteral("Unknown"));
+    EXPECT_TRUE(testenv::readFile(Module1::DataFile(QStringLiteral("HighScores2.xml"))).startsWith("<HighScores><List><Name>Bea</Name><Score>9000</Score>"));
+}
+
+TEST_F(Fixture, BlankNameIsRefusedByEveryKey)
+{
+    for (int key : {0, int(Qt::Key_Return), int(Qt::Key_Enter), int(Qt::Key_Escape)}) {
+        testenv::messages().clear();
+        record(2, 4600, QStringLiteral("   "), key);
+        ASSERT_EQ(testenv::messages().size(), 1) << key;
+        EXPECT_EQ(testenv::messages()[0].message, QStringLiteral("Give yourself some credit!"));
+        EXPECT_EQ(testenv::messages()[0].icon, 0);
+        EXPECT_NE(SharedInstance<frmNewHigh>::existing(), nullptr) << "the dialog stays open";
+    }
+    EXPECT_TRUE(Module1::LastHighScoreName.isEmpty());
+    EXPECT_FALSE(QFile::exists(Module1::DataFile(QStringLiteral("HighScores.xml"))));
+    // Return with a name records it.
+    record(2, 4600, QStringLiteral("Cy"), Qt::Key_Escape);
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 2, HighScoreTable::Field(0)), QStringLiteral("Cy"));
+}
+
+TEST_F(Fixture, NamesWithSpecialsRoundTripThroughTheFile)
+{
+    record(0, 6000, QStringLiteral("<Tom & \"Jerry\">\x01\nII"));
+    const QByteArray bytes = testenv::readFile(Module1::DataFile(QStringLiteral("HighScores.xml")));
+    QDomDocument reread;
+    ASSERT_TRUE(bool(reread.setContent(bytes)));
+    EXPECT_EQ(HighScoreTable::field(reread, 0, HighScoreTable::Field(0)), QStringLiteral("<Tom & \"Jerry\"> II"));
+    EXPECT_TRUE(HighScoreTable::readableByPosition(reread));
+}
+
+TEST_F(Fixture, CheckOpensTheDialogOverTheListAndRestoresIt)
+{
+    frmGame* game = SharedInstance<frmGame>::get();
+    game->myScore = 4500;
+    game->ListBox1()->addItem(QStringLiteral("word"));
+    game->ListBox1()->show();
+    int seenPlace = -1;
+    bool listHidden = false;
+    QPoint at;
+    testenv::onDialog([&](QDialog& d) {
+        auto& dialog = static_cast<frmNewHigh&>(d);
+        seenPlace = int(dialog.newHighIndex);
+        listHidden = !game->ListBox1()->isVisible();
+        at = dialog.pos();
+        EXPECT_EQ(dialog.StaticText1()->text(), QStringLiteral("4500"));
+        dialog.EditField1()->setText(QStringLiteral("Dee"));
+        dialog.PushButton1()->click();
+        return 1;
+    });
+    game->Check4NewHighScore();
+    EXPECT_EQ(seenPlace, 2);
+    EXPECT_TRUE(listHidden);
+    EXPECT_EQ(at, QPoint(game->Left() + 475, game->Top() + 205));
+    EXPECT_TRUE(game->ListBox1()->isVisible());
+    EXPECT_EQ(testenv::sounds(), QStringList{QStringLiteral("clap")});
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 2, HighScoreTable::Field(0)), QStringLiteral("Dee"));
+
+    // Not good enough: nothing opens. An empty list stays hidden.
+    testenv::dialogsRun().clear();
+    game->myScore = 500;
+    game->Check4NewHighScore();
+    EXPECT_TRUE(testenv::dialogsRun().isEmpty());
+}
+
+TEST_F(Fixture, SpellingRecordIsAnnouncedAndStored)
+{
+    Module1::myGameStyle = 2;
+    Module1::SpellingHighScore = 37;
+    frmGame* game = SharedInstance<frmGame>::get();
+    game->myScore = 37;
+    game->Check4NewHighScore();
+    EXPECT_TRUE(testenv::messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(Module1::DataFile(QStringLiteral("Spelling.ini"))));
+
+    game->myScore = 38;
+    game->Check4NewHighScore();
+    EXPECT_EQ(Module1::SpellingHighScore, 38);
+    ASSERT_EQ(testenv::messages().size(), 1);
+    EXPECT_EQ(testenv::messages()[0].message, QStringLiteral("Congratulations, you earned a new spelling list high score!"));
+    EXPECT_EQ(testenv::readFile(Module1::DataFile(QStringLiteral("Spelling.ini"))), QByteArray("180,38,"));
+    EXPECT_TRUE(testenv::sounds().isEmpty());
+}
+
+TEST_F(Fixture, UnwritableDataFolderIsReportedAndTheRecordKept)
+{
+    // A file where the data folder should be: no file can be written in it, whoever runs the test.
+    QDir(testenv::dataFolder()).removeRecursively();
+    testenv::writeFile(testenv::dataFolder(), "not a folder");
+    Module1::myGameStyle = 2;
+    frmGame* game = SharedInstance<frmGame>::get();
+    game->myScore = 10;
+    game->Check4NewHighScore();
+    EXPECT_EQ(Module1::SpellingHighScore, 10);
+    ASSERT_EQ(testenv::messages().size(), 2);
+    EXPECT_EQ(testenv::messages()[1].message, QStringLiteral("Error saving high scores!"));
+
+    Module1::myGameStyle = 0;
+    testenv::messages().clear();
+    record(0, 7000, QStringLiteral("Eve"));
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Field(0)), QStringLiteral("Eve"));
+    EXPECT_FALSE(testenv::messages().isEmpty());
+}
+
+TEST_F(Fixture, TableWindowShowsTheChosenStyle)
+{
+    frmMain* main = SharedInstance<frmMain>::get();
+    main->show();
+    highscores::insertEntry(Module1::myHighScores2, 0, QStringLiteral("Bea"), 9000, QStringLiteral("x"));
+
+    struct Case { qint64 style; int rows; QString first, score, date; };
+    const Case cases[] = {
+        {0, 10, QStringLiteral("Unknown"), QStringLiteral("5000"), QStringLiteral("None")},
+        {1, 10, QStringLiteral("Bea"), QStringLiteral("9000"), QStringLiteral("x")},
+        {2, 1, QStringLiteral("Spelling High"), QStringLiteral("0"), QString()},
+    };
+    for (const Case& c : cases) {
+        Module1::myGameStyle = c.style;
+        frmShowHigh* w = SharedInstance<frmShowHigh>::get();
+        HighScoreList* list = w->ListBox1();
+        ASSERT_EQ(list->rowCount(), c.rows) << c.style;
+        EXPECT_EQ(list->item(0, 0)->text(), c.first);
+        EXPECT_EQ(list->item(0, 1)->text(), c.score);
+        EXPECT_EQ(list->item(0, 2)->text(), c.date);
+        EXPECT_EQ(list->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
+        EXPECT_EQ(w->pos(), QPoint(main->Left() + 405, main->Top() + 175));
+        EXPECT_EQ(w->size(), QSize(245, 244));
+        w->PushButton1()->click();
+        EXPECT_EQ(SharedInstance<frmShowHigh>::existing(), nullptr);
+    }
+}
+
+TEST_F(Fixture, TableWindowFitsTenRowsAndPaintsEveryCell)
+{
+    Module1::myGameStyle = 2;
+    frmShowHigh* w = SharedInstance<frmShowHigh>::get();
+    w->show();
+    HighScoreList* list = w->ListBox1();
+    EXPECT_EQ(list->columnWidth(0), 100);
+    EXPECT_EQ(list->columnWidth(1), 50);
+    EXPECT_EQ(list->horizontalHeaderItem(2)->text(), QStringLiteral("Date"));
+
+    // An empty row far below the one record still shows the grid background.
+    const QImage shot = list->viewport()->grab().toImage();
+    ASSERT_NE(Assets::gridback(), nullptr);
+    const QImage grid = *Assets::gridback();
+    const QColor sample = shot.pixelColor(50, 18 * 6 + 9);
+    const QImage scaled = grid.copy(0, 0, 100, 20).scaled(100, 18);
+    EXPECT_EQ(sample.rgb(), scaled.pixelColor(50, 9).rgb());
+
+    // Ten rows fit without clipping.
+    Module1::myGameStyle = 0;
+    w->PushButton1()->click();
+    w = SharedInstance<frmShowHigh>::get();
+    w->show();
+    list = w->ListBox1();
+    const QRect last = list->visualItemRect(list->item(9, 0));
+    EXPECT_LE(last.bottom(), list->viewport()->height() - 1);
+    w->PushButton1()->click();
+}
