@@ -1,6 +1,6 @@
 #include "boards/BoardBuilder.h"
 
-#include <stdexcept>
+#include "game/LetterPool.h"
 
 namespace boards {
 
@@ -8,10 +8,7 @@ using namespace levels;
 
 QString BoardDraws::poolLetter()
 {
-    const qint64 k = r_.InRange(1, poolTop_);
-    if (k < 0 || k >= pool_.size())
-        throw std::out_of_range("letter pool index");
-    return pool_.at(k);
+    return letterpool::draw(pool_, poolTop_, r_);
 }
 
 QString standardTitle(qint64 level)

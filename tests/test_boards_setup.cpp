@@ -201,11 +201,18 @@ TEST_F(BoardSetup, FinishingStepIsTheSameForBothGames)
     }
 }
 
-// A pool index outside the pool ends the set-up with an exception instead of reading past the pool.
-TEST_F(BoardSetup, PoolIndexOutsideThePoolThrows)
+// A short pool is never read past its end, and an empty one is never drawn from.
+TEST_F(BoardSetup, ShortOrEmptyPoolStaysInside)
 {
     g->ratioLetters = QStringList{QString(), QStringLiteral("A")};
-    EXPECT_THROW(setUpBoard(0, 1, std::make_unique<ScriptedRandomSource>(QList<qint64>{1, 2})), std::out_of_range);
+    setUpBoard(0, 1, std::make_unique<ScriptedRandomSource>(QList<qint64>{1, 1}));
+    EXPECT_EQ(g->myLetters[14]->Caption, QStringLiteral("A"));
+    EXPECT_EQ(g->myTileLetters[14], 0);
+
+    g->ratioLetters = QStringList{QString()};
+    Module1::myGameStyle = 2;
+    g->SetupStyle3();
+    EXPECT_EQ(g->myTileLetters[14], -1);
 }
 
 // The temporary spelling board: pool letters over the whole pool, no special tiles, a requirement of
