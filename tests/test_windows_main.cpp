@@ -1,5 +1,6 @@
 // The welcome window: its design, the style chooser, Play Game, View High Scores, the menu commands
 // and the way it and the game window replace each other.
+#include "app/HighScoreTable.h"
 #include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Controls.h"
@@ -279,7 +280,7 @@ TEST_F(WelcomeWindow, ViewHighScoresDisablesTheButtonsWhileTheTableIsOpen)
 
 TEST_F(WelcomeWindow, ClearHighScoresOnlyWithItsOwnButton)
 {
-    const QByteArray defaultTable = welcome::defaultHighScoresText().toUtf8();
+    const QByteArray defaultTable = HighScoreTable::defaultText().toUtf8();
     ASSERT_TRUE(defaultTable.startsWith("<HighScores><List><Name>Unknown</Name><Score>5000</Score>"
                                         "<Date>None</Date></List><List><Name>Unknown</Name><Score>4500</Score>"));
     ASSERT_TRUE(defaultTable.endsWith("<Score>500</Score><Date>None</Date></List></HighScores>"));

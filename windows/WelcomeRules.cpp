@@ -24,15 +24,6 @@ QString spellingDictionary(const QStringList& spellingList)
     return words;
 }
 
-QString defaultHighScoresText()
-{
-    QString entries;
-    for (int i = 0; i <= 9; ++i)
-        entries += QStringLiteral("<List><Name>Unknown</Name><Score>%1</Score><Date>None</Date></List>")
-                       .arg(5000 - 500 * i);
-    return QStringLiteral("<HighScores>") + entries + QStringLiteral("</HighScores>");
-}
-
 void makeWhiteTransparent(QImage& picture)
 {
     if (picture.format() != QImage::Format_ARGB32_Premultiplied)

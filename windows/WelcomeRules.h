@@ -19,10 +19,6 @@ const QList<StyleRow>& styleRows();
 // The spelling style's dictionary string: a space, then every entry as stored framed by spaces.
 QString spellingDictionary(const QStringList& spellingList);
 
-// The ten-entry default high-score table: "Unknown", 5000 down to 500, "None"; no declaration, no
-// white space.
-QString defaultHighScoresText();
-
 // Makes every pure white pixel fully transparent, as a picture drawn in "white is transparent" mode.
 void makeWhiteTransparent(QImage& picture);
 

@@ -1,5 +1,7 @@
 #include "windows/frmMain.h"
 
+#include "app/HighScoreTable.h"
+
 #include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Controls.h"
@@ -298,13 +300,8 @@ bool frmMain::_mnuClearHighs_Action()
     if (choice != DialogButton::Cancel)
         return false;
     // Two separate new documents: nothing holding the old tables shares the new ones.
-    const auto defaultTable = [] {
-        QDomDocument table;
-        table.setContent(welcome::defaultHighScoresText());
-        return table;
-    };
-    Module1::myHighScores = defaultTable();
-    Module1::myHighScores2 = defaultTable();
+    Module1::myHighScores = HighScoreTable::defaultTable();
+    Module1::myHighScores2 = HighScoreTable::defaultTable();
     // The table writer saves the current style's table: both are written, then the style goes back.
     const qint64 style = Module1::myGameStyle;
     Module1::myGameStyle = 0;
