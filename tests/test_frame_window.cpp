@@ -333,6 +333,21 @@ TEST_F(FrameOpenWindow, LevelChooserSetsTheLevelOnlyInPlay)
     }
 }
 
+TEST_F(FrameOpenWindow, LevelChooserCancelsTheWordInProgress)
+{
+    w->SetupBoard();
+    const int first = board::square(1, 1), second = board::square(1, 2);
+    w->SelectLetter(first);
+    w->SelectLetter(second);
+    ASSERT_EQ(w->LetterStringIndexes, QStringLiteral("%1,%2,").arg(first).arg(second));
+    w->PopupMenu1()->setCurrentIndex(3);
+    EXPECT_EQ(w->myLevel, 4);
+    EXPECT_TRUE(w->LetterStringIndexes.isEmpty());
+    EXPECT_EQ(w->myLastLetterIndex, -1);
+    EXPECT_FALSE(w->UsedLetter[first]);
+    EXPECT_EQ(w->StaticText3()->text(), QString());
+}
+
 TEST_F(FrameOpenWindow, WindowManagerCloseIsIgnored)
 {
     ASSERT_TRUE(w->isVisible());

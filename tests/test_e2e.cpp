@@ -1,0 +1,170 @@
+// The whole road, as a player takes it: start, choose Game A, play a word, cancel one, pause and
+// resume, run out of time, return to the welcome screen and quit.
+#include "app/Application.h"
+#include "app/Controls.h"
+#include "app/Entry.h"
+#include "app/GameTimer.h"
+#include "app/MenuBar1.h"
+#include "app/Module1.h"
+#include "game/cWoodButton.h"
+#include "game/frmGame.h"
+#include "tests/support/TestEnv.h"
+#include "windows/frmMain.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A dictionary word that can be traced on the board: adjacent squares, each used once, no holes or
+// wild tiles. Returns its squares, or nothing.
+QList<int> findTraceableWord(const frmGame& game)
+{
+    QSet<QString> words, prefixes;
+    for (const QString& w : Module1::Words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (w.size() < 3 || w.size() > 6)
+            continue;
+        words.insert(w.toUpper());
+        for (int n = 1; n < w.size(); ++n)
+            prefixes.insert(w.left(n).toUpper());
+    }
+    QList<int> path;
+    std::function<bool(const QString&)> grow = [&](const QString& text) {
+        if (text.size() >= 3 && words.contains(text))
+            return true;
+        if (text.size() >= 6 || !prefixes.contains(text))
+            return false;
+        for (int next : board::neighbours(path.back())) {
+            const QString caption = game.myLetters[next]->Caption;
+            if (!board::isPlayable(next) || path.contains(next) || caption == QLatin1String("#")
+                || caption == QLatin1String("?"))
+                continue;
+            path.append(next);
+            if (grow(text + caption))
+                return true;
+            path.removeLast();
+        }
+        return false;
+    };
+    for (int start = board::kFirstPlayable; start <= board::kLastPlayable; ++start) {
+        const QString caption = game.myLetters[start]->Caption;
+        if (!board::isPlayable(start) || caption == QLatin1String("#") || caption == QLatin1String("?"))
+            continue;
+        path = {start};
+        if (grow(caption))
+            return path;
+    }
+    return {};
+}
+
+void clickSquare(frmGame& game, int square)
+{
+    QTest::mouseClick(game.content(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(board::squareLeft(square) + 17, board::squareTop(square) + 17));
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+} // namespace
+
+TEST(EndToEnd, PlayAGameOfGameAFromStartToQuit)
+{
+    Module1::ResetGlobals();
+    entry::start(App());
+    settle();
+
+    // 1. The welcome window opens.
+    frmMain* welcome = SharedInstance<frmMain>::existing();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_TRUE(QApplication::quitOnLastWindowClosed());
+
+    // 2. Choose "Game A", then "Play Game".
+    welcome->BevelButton5()->menu()->actions().at(0)->trigger();
+    EXPECT_EQ(Module1::myGameStyle, 0);
+    QTest::mouseClick(welcome->BevelButton1(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(SharedInstance<frmMain>::existing(), nullptr);
+    frmGame* game = SharedInstance<frmGame>::existing();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isVisible());
+    EXPECT_EQ(game->StaticText1()->text(), QStringLiteral("Level 1"));
+
+    // 3. Trace a real word and submit it with Return.
+    const QList<int> squares = findTraceableWord(*game);
+    ASSERT_FALSE(squares.isEmpty()) << "no dictionary word on the board";
+    for (int square : squares)
+        clickSquare(*game, square);
+    QString traced;
+    for (int square : squares)
+        traced += game->myLetters[square]->Caption;
+    EXPECT_EQ(game->StaticText3()->text(), traced);
+    const qint64 points = game->ScoreWord();
+    EXPECT_GT(points, 0);
+    QTest::keyClick(game, Qt::Key_Return);
+    EXPECT_EQ(game->myScore, points);
+    EXPECT_EQ(game->StaticText5()->text(), QString::number(points));
+    ASSERT_EQ(game->ListBox1()->count(), 1);
+    EXPECT_EQ(game->ListBox1()->item(0)->text(), traced);
+
+    // 4. Cancel a word with Escape.
+    clickSquare(*game, squares.first());
+    EXPECT_FALSE(game->LetterStringIndexes.isEmpty());
+    QTest::keyClick(game, Qt::Key_Escape);
+    EXPECT_TRUE(game->LetterStringIndexes.isEmpty());
+    EXPECT_EQ(game->StaticText3()->text(), QString());
+
+    // 5. Pause and resume through the menu.
+    QAction* pause = menuBar1().item(QStringLiteral("mnuPause"));
+    pause->trigger();
+    EXPECT_TRUE(pause->isChecked());
+    EXPECT_EQ(game->Timer1()->Mode(), 0);
+    clickSquare(*game, squares.first());
+    EXPECT_TRUE(game->LetterStringIndexes.isEmpty()) << "the board ignores clicks while paused";
+    pause->trigger();
+    EXPECT_FALSE(pause->isChecked());
+    EXPECT_EQ(game->Timer1()->Mode(), 2);
+
+    // Sound effects off for the rest of the game, as a player may choose.
+    EXPECT_TRUE(testenv::sounds().contains(QStringLiteral("blip")));
+    menuBar1().item(QStringLiteral("mnuSounds"))->trigger();
+    EXPECT_FALSE(Module1::UseSounds);
+
+    // 6. Let the clock run out.
+    for (int tick = 0; tick < 1000 && !game->GameIsOver; ++tick)
+        game->Timer1()->fire();
+    ASSERT_TRUE(game->GameIsOver);
+
+    // 7. "Game Over" and "Done", then back to the welcome window.
+    EXPECT_EQ(game->StaticText3()->text(), QStringLiteral("Game Over"));
+    EXPECT_EQ(game->cWoodButton1()->Caption, QStringLiteral("Done"));
+    const QPoint place(game->Left(), game->Top());
+    QTest::keyClick(game, Qt::Key_Return);
+    welcome = SharedInstance<frmMain>::existing();
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(welcome->isVisible());
+    EXPECT_EQ(QPoint(welcome->Left(), welcome->Top()), place);
+    EXPECT_EQ(game->Timer3()->Mode(), 1);
+    game->Timer3()->fire();
+    settle();
+    EXPECT_EQ(SharedInstance<frmGame>::existing(), nullptr);
+
+    // 8. Quit: the last window closes, and quitting saves the two sound switches.
+    menuBar1().item(QStringLiteral("FileQuit"))->trigger();
+    settle();
+    EXPECT_EQ(SharedInstance<frmMain>::existing(), nullptr);
+    App().Event_Close();   // what the application's quit runs once its last window has closed
+
+    // 9. The preferences file holds exactly the two switches.
+    EXPECT_EQ(testenv::readFile(Module1::DataFile(QStringLiteral("Quillmere.ini"))),
+              QByteArray("[Options]\rUseSounds=0\rUseMusic=1\r"));
+}
