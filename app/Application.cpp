@@ -21,6 +21,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Quillmere"));
     setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+    setProperty("LongVersion", QStringLiteral(QUILLMERE_LONG_VERSION));
     // The shared menu bar exists from here on; the application binds no command to it.
     connect(&menuBar1(), &MenuBar1::aboutToShowMenu, this, &Application::Event_EnableMenuItems);
     connect(this, &QCoreApplication::aboutToQuit, this, &Application::Event_Close);

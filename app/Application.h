@@ -14,6 +14,12 @@ public:
     ~Application() override;
 
     std::unique_ptr<iniClass> myINI;
+
+    // The application's version texts, from the package's build metadata. The long version is what
+    // the About window shows as the copyright line.
+    QString ShortVersion() const { return applicationVersion(); }
+    QString LongVersion() const { return property("LongVersion").toString(); }
+    QString Copyright() const { return LongVersion(); }
     bool didPopup = false;
 
     void Event_Open();

@@ -197,17 +197,21 @@ TEST_F(Dialogs, AboutOpensOnItsFirstTabEveryTime)
     EXPECT_EQ(again->TabPanel1()->currentIndex(), 0);
 }
 
-TEST_F(Dialogs, AboutShowsTheApplicationsVersion)
+TEST_F(Dialogs, AboutShowsTheApplicationsVersionAndCopyright)
 {
-    const QString saved = QCoreApplication::applicationVersion();
-    for (const QString& version : {QStringLiteral("9.8.7"), QString()}) {
-        QCoreApplication::setApplicationVersion(version);
+    const QString version = QCoreApplication::applicationVersion();
+    const QVariant copyright = App().property("LongVersion");
+    const QString cases[][2] = {{"9.8.7", "Quillmere 9.8.7, (c) Somebody"}, {"", ""}};
+    for (const auto& c : cases) {
+        QCoreApplication::setApplicationVersion(c[0]);
+        App().setProperty("LongVersion", c[1]);
         frmAbout* a = SharedInstance<frmAbout>::get();
-        EXPECT_EQ(a->StaticText2()->text(), version);
-        EXPECT_EQ(a->lblCopyright()->text(), version);
+        EXPECT_EQ(a->StaticText2()->text(), c[0]);
+        EXPECT_EQ(a->lblCopyright()->text(), c[1]);
         a->PushButton1()->click();
     }
-    QCoreApplication::setApplicationVersion(saved);
+    QCoreApplication::setApplicationVersion(version);
+    App().setProperty("LongVersion", copyright);
 }
 
 TEST_F(Dialogs, AboutLinkOpensItsOwnAddress)

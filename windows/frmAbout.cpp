@@ -1,5 +1,7 @@
 #include "windows/frmAbout.h"
 
+#include "app/Application.h"
+
 #include "app/Assets.h"
 #include "app/Controls.h"
 #include "app/DesignTable.h"
@@ -147,8 +149,8 @@ QLabel* frmAbout::StaticText9() const { return findChild<QLabel*>(QStringLiteral
 // Qt keeps one version text for the application: it is both the short and the long (copyright) text.
 void frmAbout::Event_Open()
 {
-    StaticText2()->setText(QCoreApplication::applicationVersion());
-    lblCopyright()->setText(QCoreApplication::applicationVersion());
+    StaticText2()->setText(App().ShortVersion());
+    lblCopyright()->setText(App().Copyright());
 }
 
 void frmAbout::PushButton1_Action()

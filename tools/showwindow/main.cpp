@@ -1,0 +1,85 @@
+// showwindow WHAT [ARGS] [--grab FILE]
+//   game STYLE LEVEL     the game window on a level of style 0 (Game A), 1 (Game B) or 2
+//   welcome [STYLE]      the welcome window
+//   prefs | about [TAB] | scores STYLE | wild | newhigh
+// Runs the program's own start-up first (with its data folder), then shows the window. With --grab
+// the window is written to FILE and the program quits; otherwise it stays open.
+#include "app/Application.h"
+#include "app/Assets.h"
+#include "app/Entry.h"
+#include "app/Module1.h"
+#include "game/frmGame.h"
+#include "game/frmWild.h"
+#include "scores/frmNewHigh.h"
+#include "scores/frmShowHigh.h"
+#include "windows/frmAbout.h"
+#include "windows/frmMain.h"
+#include "windows/frmPrefs.h"
+
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTimer>
+
+int main(int argc, char** argv)
+{
+    entry::prepareProcess();
+    Module1::ResetGlobals();
+    Application app(argc, argv);
+    Assets::setPackageDir(QStringLiteral(QUILLMERE_PACKAGE_DIR));   // the build tree's package
+    QStringList args = app.arguments().mid(1);
+    QString grabFile;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--grab")); at >= 0 && at + 1 < args.size()) {
+        grabFile = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    const QString what = args.value(0, QStringLiteral("welcome"));
+    const auto number = [&](int i, int fallback) { return args.size() > i ? args.at(i).toInt() : fallback; };
+
+    app.Initialize();
+    Module1::UseBackMusic = false;
+    Module1::SpellingList = {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")};
+    QWidget* shown = nullptr;
+    // Modal windows are shown without blocking, so they can be looked at and grabbed.
+    services().execDialog = [&shown](QDialog& d) {
+        d.show();
+        shown = &d;
+        return 0;
+    };
+    if (what == QLatin1String("game")) {
+        Module1::myGameStyle = number(1, 0);
+        Module1::Words = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+        frmGame* game = SharedInstance<frmGame>::get();
+        game->myLevel = number(2, 1);
+        game->SetupBoard();
+        shown = game;
+    } else if (what == QLatin1String("welcome")) {
+        Module1::myGameStyle = number(1, 0);
+        frmMain* w = SharedInstance<frmMain>::get();
+        w->show();
+        shown = w;
+    } else if (what == QLatin1String("prefs")) {
+        services().execDialog(*SharedInstance<frmPrefs>::get());
+    } else if (what == QLatin1String("about")) {
+        frmAbout* about = SharedInstance<frmAbout>::get();
+        if (auto* tabs = about->findChild<QTabWidget*>())
+            tabs->setCurrentIndex(number(1, 0));
+        services().execDialog(*about);
+    } else if (what == QLatin1String("scores")) {
+        Module1::myGameStyle = number(1, 0);
+        SharedInstance<frmMain>::get()->show();
+        services().execDialog(*SharedInstance<frmShowHigh>::get());
+    } else if (what == QLatin1String("wild")) {
+        SharedInstance<frmGame>::get();
+        services().execDialog(*SharedInstance<frmWild>::get());
+    } else if (what == QLatin1String("newhigh")) {
+        SharedInstance<frmGame>::get()->myScore = 4321;
+        services().execDialog(*SharedInstance<frmNewHigh>::get());
+    }
+    if (!grabFile.isEmpty() && shown) {
+        QTimer::singleShot(300, &app, [shown, grabFile] {
+            shown->grab().save(grabFile);
+            QCoreApplication::exit(0);
+        });
+    }
+    return app.exec();
+}
