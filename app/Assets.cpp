@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QImageReader>
 #include <QSoundEffect>
 #include <QUrl>
 #include <map>
@@ -73,10 +74,17 @@ QImage* picture(const QString& name)
     auto& pictures = store().pictures;
     if (auto it = pictures.find(name); it != pictures.end())
         return it->second.get();
-    QImage image(resourcesDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
+    // Naming the format keeps Qt from loading every image plugin to probe the file.
+    QImageReader reader(resourcesDir() + QLatin1Char('/') + name + QStringLiteral(".png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull())
         return nullptr;   // not held: the next call looks again
-    auto held = std::make_unique<QImage>(image.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    // An opaque picture stays as decoded (RGB32 paints like premultiplied ARGB with full alpha):
+    // copying the large backdrops again would only slow the start.
+    if (image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    auto held = std::make_unique<QImage>(std::move(image));
     QImage* result = held.get();
     pictures.emplace(name, std::move(held));
     return result;

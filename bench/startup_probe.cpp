@@ -6,6 +6,7 @@
 
 #include "app/Application.h"
 #include "app/Assets.h"
+#include "app/Entry.h"
 #include "app/Module1.h"
 #include "windows/frmMain.h"
 
@@ -53,14 +54,13 @@ int minimalWindow(int argc, char** argv)
 
 int quillmere(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND"))
-        qputenv("QT_MEDIA_BACKEND", "ffmpeg");
+    entry::prepareProcess();
     Module1::ResetGlobals();
     Application app(argc, argv);
     Assets::setPackageDir(QStringLiteral(QUILLMERE_PACKAGE_DIR));
     FirstPaintExit exitAtPaint([](QWidget* w) { return qobject_cast<frmMain*>(w) != nullptr; });
     app.installEventFilter(&exitAtPaint);
-    QTimer::singleShot(0, &app, [&app] { app.Event_Open(); });
+    entry::start(app);
     return app.exec();
 }
 
