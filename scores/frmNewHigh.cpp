@@ -119,8 +119,6 @@ void frmNewHigh::PushButton1_Action()
         if (highscores::insertEntry(*table, int(newHighIndex), name, newScore, date))
             Module1::SaveHighScores();
     }
-    closing_ = true;
-    SharedInstance<frmNewHigh>::release(this);
     accept();
 }
 
@@ -129,10 +127,14 @@ void frmNewHigh::reject()
     PushButton1_Action();
 }
 
+// Only "OK" closes the window: a window-manager close request is ignored.
 void frmNewHigh::closeEvent(QCloseEvent* e)
 {
-    if (closing_)
-        e->accept();
-    else
-        e->ignore();
+    e->ignore();
+}
+
+void frmNewHigh::done(int r)
+{
+    SharedInstance<frmNewHigh>::release(this);
+    QDialog::done(r);
 }

@@ -36,7 +36,5 @@ public:
 protected:
     void reject() override;                 // Escape means OK
     void closeEvent(QCloseEvent* e) override;
-
-private:
-    bool closing_ = false;
+    void done(int r) override;
 };

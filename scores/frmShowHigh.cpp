@@ -141,8 +141,6 @@ void frmShowHigh::ListBox1_Open()
 
 void frmShowHigh::PushButton1_Action()
 {
-    closing_ = true;
-    SharedInstance<frmShowHigh>::release(this);
     accept();
 }
 
@@ -177,10 +175,14 @@ void frmShowHigh::reject()
     PushButton1_Action();
 }
 
+// Only "OK" closes the window: a window-manager close request is ignored.
 void frmShowHigh::closeEvent(QCloseEvent* e)
 {
-    if (closing_)
-        e->accept();
-    else
-        e->ignore();
+    e->ignore();
+}
+
+void frmShowHigh::done(int r)
+{
+    SharedInstance<frmShowHigh>::release(this);
+    QDialog::done(r);
 }

@@ -44,7 +44,5 @@ public:
 protected:
     void reject() override;   // Escape means OK
     void closeEvent(QCloseEvent* e) override;
-
-private:
-    bool closing_ = false;
+    void done(int r) override;
 };

@@ -10,6 +10,7 @@
 #include "tests/support/TestEnv.h"
 #include "windows/frmMain.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -161,6 +162,10 @@ TEST_F(Fixture, BlankNameIsRefusedByEveryKey)
         EXPECT_EQ(testenv::messages()[0].icon, 0);
         EXPECT_NE(SharedInstance<frmNewHigh>::existing(), nullptr) << "the dialog stays open";
     }
+    // Nor does a window-manager close request.
+    QCloseEvent request;
+    QApplication::sendEvent(SharedInstance<frmNewHigh>::existing(), &request);
+    EXPECT_NE(SharedInstance<frmNewHigh>::existing(), nullptr);
     EXPECT_TRUE(Module1::LastHighScoreName.isEmpty());
     EXPECT_FALSE(QFile::exists(Module1::DataFile(QStringLiteral("HighScores.xml"))));
     // Return with a name records it.
