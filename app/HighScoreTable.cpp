@@ -47,6 +47,11 @@ QDomDocument fromText(const QByteArray& text)
     QDomDocument doc;
     if (!doc.setContent(text) || !readableByPosition(doc))
         return defaultTable();
+    // A save writes UTF-8; a kept declaration naming another encoding would garble the names on the
+    // next read.
+    const QDomNode first = doc.firstChild();
+    if (first.isProcessingInstruction() && first.toProcessingInstruction().target() == QLatin1String("xml"))
+        doc.removeChild(first);
     return doc;
 }
 

@@ -92,6 +92,33 @@ TEST(HighScoreTables, SavedTableReadsBackTheSame)
             EXPECT_EQ(field(Module1::myHighScores2, i, f), field(saved, i, f)) << i << ' ' << f;
 }
 
+TEST(HighScoreTables, StoredDeclarationDoesNotGarbleNamesOnSave)
+{
+    struct Case {
+        const char* name;
+        QByteArray declaration;
+        QByteArray zoe;   // "Zoë" in the declared encoding
+    };
+    const Case cases[] = {
+        {"Latin1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n", "Zo\xeb"},
+        {"Utf8", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>", "Zo\xc3\xab"},
+        {"None", "", "Zo\xc3\xab"},
+    };
+    for (const Case& c : cases) {
+        testenv::reset();
+        QByteArray stored = kDefaultTable;
+        stored.replace(24, 7, c.zoe);
+        testenv::writeFile(dataFile("HighScores.xml"), c.declaration + stored);
+        App().Initialize();
+        ASSERT_EQ(field(Module1::myHighScores, 0, HighScoreTable::Name), QStringLiteral("Zoë")) << c.name;
+        Module1::SaveHighScores();
+        App().GetHighScores();
+        EXPECT_EQ(field(Module1::myHighScores, 0, HighScoreTable::Name), QStringLiteral("Zoë")) << c.name;
+        QByteArray expected = kDefaultTable;
+        EXPECT_EQ(testenv::readFile(dataFile("HighScores.xml")), expected.replace(24, 7, "Zo\xc3\xab")) << c.name;
+    }
+}
+
 TEST(HighScoreTables, SaveFailuresAreReported)
 {
     struct Case {
