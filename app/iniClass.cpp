@@ -39,7 +39,7 @@ qint64 iniClass::GetPreference(const QString& section, const QString& key, QStri
     const auto bytes = StoredFile::read(iniFileName);
     if (!bytes)
         return 0;
-    value = lookUp(QString::fromUtf8(*bytes), section, key);
+    value = lookUp(QString::fromLatin1(*bytes), section, key);
     return value.size();
 }
 
@@ -95,8 +95,10 @@ void iniClass::SetPreference(const QString& section, const QString& key, const Q
         const auto bytes = StoredFile::read(iniFileName);
         if (!bytes)
             throw PreferenceFileError("The preferences file cannot be read: " + iniFileName.toStdString());
-        text = QString::fromUtf8(*bytes);
+        // Read and written byte for byte, so an update leaves every other byte of the file as it was;
+        // the program's own keys and values are ASCII.
+        text = QString::fromLatin1(*bytes);
     }
-    if (!StoredFile::write(iniFileName, withPreference(text, section, key, value).toUtf8()))
+    if (!StoredFile::write(iniFileName, withPreference(text, section, key, value).toLatin1()))
         throw PreferenceFileError("The preferences file cannot be written: " + iniFileName.toStdString());
 }

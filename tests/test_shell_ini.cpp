@@ -12,10 +12,10 @@
 
 namespace {
 
-// "⏎" in these texts stands for CR, so the cases read like the file.
+// "⏎" in these texts stands for CR, so the cases read like the file; every other byte stays as written.
 QByteArray bytes(const char* text)
 {
-    return QString::fromUtf8(text).replace(QStringLiteral("⏎"), QStringLiteral("\r")).toUtf8();
+    return QByteArray(text).replace("⏎", "\r");
 }
 
 QString iniPath() { return testenv::dataFolder() + QStringLiteral("/Quillmere.ini"); }
@@ -85,7 +85,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "[Options]\nUseSounds=0\n⏎UseSounds=1⏎"},
         UpdateCase{"EmptySectionBeforeAnother", "[Options]⏎[B]⏎y=2⏎", {{"Options", "y", "1"}},
                    "[Options]⏎y=1⏎[B]⏎y=2⏎"},
-        UpdateCase{"EmptyFile", "", {{"Options", "UseSounds", "1"}}, "[Options]⏎UseSounds=1⏎"}),
+        UpdateCase{"EmptyFile", "", {{"Options", "UseSounds", "1"}}, "[Options]⏎UseSounds=1⏎"},
+        // Bytes that are not UTF-8 (a file edited elsewhere) are kept as they are.
+        UpdateCase{"OtherBytesKept", "[Options]⏎Name=caf\xe9⏎UseSounds=0⏎", {{"Options", "UseSounds", "1"}},
+                   "[Options]⏎Name=caf\xe9⏎UseSounds=1⏎"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct LookupCase {
