@@ -148,13 +148,28 @@ Rejection rejectionFor(Verdict verdict)
 
 namespace {
 
-// Case is ignored by hashing and comparing case-folded characters.
-char16_t folded(QChar c)
+// Case is ignored by hashing and comparing case-folded characters. foldedAt gives the folded
+// character at text[i] and the code units it takes: a character beyond the basic plane is folded
+// whole, as the comparison folds it.
+struct FoldedChar {
+    char32_t c;
+    qsizetype units;
+};
+
+Q_NEVER_INLINE FoldedChar foldedBeyondAscii(QStringView text, qsizetype i)
 {
-    const char16_t u = c.unicode();
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+        return {QChar::toCaseFolded(QChar::surrogateToUcs4(c, text[i + 1])), 2};
+    return {c.toCaseFolded().unicode(), 1};
+}
+
+inline FoldedChar foldedAt(QStringView text, qsizetype i)
+{
+    const char16_t u = text[i].unicode();
     if (u < 0x80)
-        return u >= 'A' && u <= 'Z' ? char16_t(u + ('a' - 'A')) : u;
-    return c.toCaseFolded().unicode();
+        return {u >= 'A' && u <= 'Z' ? char32_t(u + ('a' - 'A')) : char32_t(u), 1};
+    return foldedBeyondAscii(text, i);
 }
 
 constexpr quint64 kHashSeed = 1469598103934665603ull;
@@ -163,8 +178,11 @@ constexpr quint64 kHashPrime = 1099511628211ull;
 quint64 foldedHash(QStringView word)
 {
     quint64 h = kHashSeed;
-    for (QChar c : word)
-        h = (h ^ folded(c)) * kHashPrime;
+    for (qsizetype i = 0; i < word.size();) {
+        const FoldedChar f = foldedAt(word, i);
+        h = (h ^ f.c) * kHashPrime;
+        i += f.units;
+    }
     return h;
 }
 
@@ -194,7 +212,9 @@ struct DictionaryIndex {
         quint64 h = kHashSeed;
         for (qsizetype i = 0; i < text.size(); ++i) {
             if (text[i] != QLatin1Char(' ')) {
-                h = (h ^ folded(text[i])) * kHashPrime;
+                const FoldedChar f = foldedAt(text, i);
+                h = (h ^ f.c) * kHashPrime;
+                i += f.units - 1;
                 continue;
             }
             if (start >= 0 && i > start + 1)

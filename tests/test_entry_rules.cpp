@@ -177,11 +177,14 @@ TEST(EntryRules, DictionaryLookupMatchesFramedSearch)
         QStringLiteral(" cat dog"),            // the last word has none after it
         QStringLiteral("  Ice Cream  tea  "),  // a spelling entry with a space inside
         QStringLiteral(" Éclair crème cat cat "),   // accents fold too; a word listed twice
+        QString::fromUtf8(" \xF0\x90\x90\x80 cat \xF0\x90\x90\xA9\xF0\x90\x90\x81 "),   // letters beyond the basic plane
         QString(),
     };
     const char* words[] = {"cat", "CAT", "dog", "quill", "ice cream", "ice", "cream", "tea",
                            "at", "ca", "eagle", "e", "cats dog", "dog dogs",
-                           "éclair", "ÉCLAIR", "CRÈME", "eclair"};
+                           "éclair", "ÉCLAIR", "CRÈME", "eclair",
+                           "\xF0\x90\x90\xA8", "\xF0\x90\x90\x80", "\xF0\x90\x90\x81\xF0\x90\x90\xA9",
+                           "\xF0\x90\x90\x81"};
     for (const QString& dictionary : dictionaries)
         for (const char* w : words) {
             const QString word = QString::fromUtf8(w);
