@@ -118,6 +118,8 @@ void frmGame::NewGame()
     LevelIsOver = false;
     myScore = 0;
     myLevelScore = 0;
+    // Two writes, so the bar is redrawn empty even when the value already was 0 (a won level).
+    Slider1()->setValue(1);
     Slider1()->setValue(0);
     LetterStringIndexes.clear();
     myLastLetterIndex = -1;

@@ -86,6 +86,32 @@ TEST_F(FlowWindow, NewGameStartsCleanFromAnyState)
     EXPECT_EQ(w->ratioLetters.size(), 97);   // the pool is kept
 }
 
+// A new game chosen once a level is won (the points still missing already 0, the bar full) starts
+// with an empty bar.
+TEST_F(FlowWindow, NewGameAfterAWonLevelEmptiesTheProgressBar)
+{
+    if (!Assets::progressline())
+        GTEST_SKIP() << "no progressline picture in the package";
+    QImage empty(20, 350, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::black);
+    for (bool countdown : {true, false}) {
+        SCOPED_TRACE(countdown ? "during the countdown" : "waiting for Next");
+        w->myLevelRequirement = 300;
+        w->myLevelScore = 320;
+        w->Slider1()->setValue(1);
+        w->Slider1()->setValue(0);
+        ASSERT_NE(w->ProgressImage, empty);
+        w->LevelIsOver = true;
+        w->Timer2()->setMode(countdown ? 2 : 0);
+
+        w->NewGame();
+
+        EXPECT_EQ(w->myLevelScore, 0);
+        EXPECT_EQ(w->Slider1()->value(), 0);
+        EXPECT_EQ(w->ProgressImage, empty);
+    }
+}
+
 TEST_F(FlowWindow, ScoreWordReadsTheWordLabelAndTheBoard)
 {
     selectWord({14, 15, 16});   // Z O O in the corner
