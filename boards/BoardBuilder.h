@@ -24,8 +24,8 @@ struct BoardState {
     QString title;
 };
 
-// The draws a set-up makes. A pool letter is element InRange(1, poolTop) of the pool; an index the
-// pool does not hold throws std::out_of_range.
+// The draws a set-up makes. A pool letter is element InRange(1, poolTop) of the pool; a pool shorter
+// than poolTop narrows the range to its own entries, and an empty one gives "" without a draw.
 class BoardDraws {
 public:
     BoardDraws(RandomSource& r, const QStringList& pool, qint64 poolTop) : r_(r), pool_(pool), poolTop_(poolTop) {}
