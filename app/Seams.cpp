@@ -3,6 +3,7 @@
 #include "app/Assets.h"
 #include "app/MusicOutput.h"
 
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -68,6 +69,9 @@ protected:
         else
             QMessageBox::keyPressEvent(e);
     }
+    // Qt's message box reports its cancel-role button as clicked when the window is closed; here a
+    // closed window picks no button.
+    void closeEvent(QCloseEvent* e) override { QDialog::closeEvent(e); }
 };
 
 DialogButton realMessageBox(const MessageSpec& spec)

@@ -11,11 +11,15 @@
 #include "windows/WelcomeRules.h"
 #include "windows/frmMain.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -329,6 +333,48 @@ TEST_F(WelcomeWindow, ClearHighScoresOnlyWithItsOwnButton)
     // Two separate documents: a change to one table leaves the other alone.
     Module1::myHighScores.documentElement().firstChild().firstChild().firstChild().setNodeValue("Zed");
     EXPECT_EQ(Module1::myHighScores2.toString(-1), QString::fromUtf8(defaultTable));
+}
+
+// The real confirmation box, answered the ways a player can: only a click on "Clear High Scores"
+// clears. Each answer is given from a zero-delay timer once the box is up, so nothing waits.
+TEST_F(WelcomeWindow, ClearHighScoresRealBoxClearsOnlyOnItsButton)
+{
+    struct Case { const char* how; std::function<void(QMessageBox*)> answer; bool clears; };
+    const auto click = [](const char* caption) {
+        return [caption](QMessageBox* box) {
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QLatin1String(caption))
+                    b->click();
+        };
+    };
+    const Case cases[] = {
+        {"close box", [](QMessageBox* box) { box->close(); }, false},
+        {"Escape", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Escape); }, false},
+        {"Return", [](QMessageBox* box) { QTest::keyClick(box, Qt::Key_Return); }, false},
+        {"Keep High Scores", click("Keep High Scores"), false},
+        {"Clear High Scores", click("Clear High Scores"), true},
+    };
+    const QString fileA = Module1::DataFile("HighScores.xml");
+    // Only the message box is the real one; every other service stays scripted.
+    const Services scripted = services();
+    resetServices();
+    const auto realMessageBox = services().messageBox;
+    services() = scripted;
+    services().messageBox = realMessageBox;
+    frmMain* w = welcome();
+    for (const Case& c : cases) {
+        testenv::writeFile(fileA, "old A");
+        bool answered = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                answered = true;
+                c.answer(box);
+            }
+        });
+        w->runMenuCommand("mnuClearHighs");
+        EXPECT_TRUE(answered) << c.how;
+        EXPECT_EQ(testenv::readFile(fileA) != "old A", c.clears) << c.how;
+    }
 }
 
 TEST_F(WelcomeWindow, MenuCommandsBoundWhileInFront)

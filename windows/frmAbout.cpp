@@ -146,7 +146,7 @@ QLabel* frmAbout::StaticText11() const { return findChild<QLabel*>(QStringLitera
 QLabel* frmAbout::StaticText10() const { return findChild<QLabel*>(QStringLiteral("StaticText10")); }
 QLabel* frmAbout::StaticText9() const { return findChild<QLabel*>(QStringLiteral("StaticText9")); }
 
-// Qt keeps one version text for the application: it is both the short and the long (copyright) text.
+// Both texts come from the build: the short version, and the long version as the copyright line.
 void frmAbout::Event_Open()
 {
     StaticText2()->setText(App().ShortVersion());
