@@ -215,6 +215,25 @@ TEST_F(Fixture, CheckOpensTheDialogOverTheListAndRestoresIt)
     game->myScore = 500;
     game->Check4NewHighScore();
     EXPECT_TRUE(testenv::dialogsRun().isEmpty());
+
+    // The next qualifying game: the field offers the last name, there is no clap with sounds off, and
+    // an empty list stays hidden after the dialog.
+    Module1::UseSounds = false;
+    testenv::sounds().clear();
+    game->ListBox1()->clear();
+    game->myScore = 6000;
+    QString offered;
+    testenv::onDialog([&](QDialog& d) {
+        auto& dialog = static_cast<frmNewHigh&>(d);
+        offered = dialog.EditField1()->text();
+        dialog.PushButton1()->click();
+        return 1;
+    });
+    game->Check4NewHighScore();
+    EXPECT_EQ(offered, QStringLiteral("Dee"));
+    EXPECT_FALSE(game->ListBox1()->isVisible());
+    EXPECT_TRUE(testenv::sounds().isEmpty());
+    EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Score), QStringLiteral("6000"));
 }
 
 TEST_F(Fixture, SpellingRecordIsAnnouncedAndStored)
@@ -262,11 +281,12 @@ TEST_F(Fixture, TableWindowShowsTheChosenStyle)
     main->show();
     highscores::insertEntry(Module1::myHighScores2, 0, QStringLiteral("Bea"), 9000, QStringLiteral("x"));
 
-    struct Case { qint64 style; int rows; QString first, score, date; };
+    // closeKey 0: a click on "OK"; Return and Escape press it too.
+    struct Case { qint64 style; int rows; QString first, score, date; int closeKey; };
     const Case cases[] = {
-        {0, 10, QStringLiteral("Unknown"), QStringLiteral("5000"), QStringLiteral("None")},
-        {1, 10, QStringLiteral("Bea"), QStringLiteral("9000"), QStringLiteral("x")},
-        {2, 1, QStringLiteral("Spelling High"), QStringLiteral("0"), QString()},
+        {0, 10, QStringLiteral("Unknown"), QStringLiteral("5000"), QStringLiteral("None"), 0},
+        {1, 10, QStringLiteral("Bea"), QStringLiteral("9000"), QStringLiteral("x"), Qt::Key_Return},
+        {2, 1, QStringLiteral("Spelling High"), QStringLiteral("0"), QString(), Qt::Key_Escape},
     };
     for (const Case& c : cases) {
         Module1::myGameStyle = c.style;
@@ -279,8 +299,13 @@ TEST_F(Fixture, TableWindowShowsTheChosenStyle)
         EXPECT_EQ(list->item(0, 1)->textAlignment(), int(Qt::AlignCenter));
         EXPECT_EQ(w->pos(), QPoint(main->Left() + 405, main->Top() + 175));
         EXPECT_EQ(w->size(), QSize(245, 244));
-        w->PushButton1()->click();
-        EXPECT_EQ(SharedInstance<frmShowHigh>::existing(), nullptr);
+        if (c.closeKey) {
+            w->show();
+            QTest::keyClick(list, Qt::Key(c.closeKey));
+        } else {
+            w->PushButton1()->click();
+        }
+        EXPECT_EQ(SharedInstance<frmShowHigh>::existing(), nullptr) << c.style;
     }
 }
 
@@ -301,6 +326,8 @@ TEST_F(Fixture, TableWindowFitsTenRowsAndPaintsEveryCell)
     const QColor sample = shot.pixelColor(50, 18 * 6 + 9);
     const QImage scaled = grid.copy(0, 0, 100, 20).scaled(100, 18);
     EXPECT_EQ(sample.rgb(), scaled.pixelColor(50, 9).rgb());
+    // So does the filled row, beside its text.
+    EXPECT_EQ(shot.pixelColor(2, 1).rgb(), scaled.pixelColor(2, 1).rgb());
 
     // Ten rows fit without clipping.
     Module1::myGameStyle = 0;
