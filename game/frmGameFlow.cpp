@@ -266,6 +266,9 @@ void frmGame::Timer2_Action()
 void frmGame::NextLevel()
 {
     LevelIsOver = false;
+    // A word submitted by key while paused can win the level; the next level's clock runs, so its
+    // board must not stay hidden and deaf to the mouse.
+    mnuPause()->setChecked(false);
     ++myLevel;
     myLevelScore = 0;
     SetupBoard();

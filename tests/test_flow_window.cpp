@@ -340,6 +340,15 @@ TEST_F(FlowWindow, NextLevelStartsTheFollowingLevel)
     EXPECT_TRUE(w->cWoodButton2()->isEnabled());
 }
 
+TEST_F(FlowWindow, LevelWonWhilePausedStartsTheNextLevelUnpaused)
+{
+    w->mnuPause()->setChecked(true);
+    w->LevelIsOver = true;
+    w->NextLevel();
+    EXPECT_FALSE(w->mnuPause()->isChecked());
+    EXPECT_EQ(w->Timer1()->Mode(), 2);
+}
+
 TEST_F(FlowWindow, SpecialTilesAfterAWord)
 {
     struct Case {
