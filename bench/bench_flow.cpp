@@ -3,7 +3,7 @@
 #include "app/GameTimer.h"
 #include "app/Module1.h"
 #include "app/SharedInstance.h"
-#include "game/SpecialTiles.h"
+#include "game/TileKinds.h"
 #include "game/frmGame.h"
 
 #include <QLabel>

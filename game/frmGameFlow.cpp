@@ -1,5 +1,5 @@
 // Scoring, special tiles, the level clock, levels and the game window's menu commands. The rules are
-// in GameClock, LetterPool, Scoring and SpecialTiles; these methods apply them to the window.
+// in GameClock, LetterPool, Scoring and TileKinds; these methods apply them to the window.
 #include "game/frmGame.h"
 
 #include "app/Assets.h"
@@ -9,7 +9,7 @@
 #include "game/GameClock.h"
 #include "game/LetterPool.h"
 #include "game/Scoring.h"
-#include "game/SpecialTiles.h"
+#include "game/TileKinds.h"
 #include "game/cWoodButton.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"

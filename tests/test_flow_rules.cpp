@@ -4,7 +4,7 @@
 #include "game/GameClock.h"
 #include "game/LetterPool.h"
 #include "game/Scoring.h"
-#include "game/SpecialTiles.h"
+#include "game/TileKinds.h"
 
 #include <gtest/gtest.h>
 

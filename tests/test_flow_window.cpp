@@ -4,7 +4,7 @@
 
 #include "app/Assets.h"
 #include "game/GameClock.h"
-#include "game/SpecialTiles.h"
+#include "game/TileKinds.h"
 
 #include <QPainter>
 #include <QScrollBar>
