@@ -24,7 +24,7 @@ QString format(const QStringList& words)
 
 std::optional<QStringList> read(const QString& path)
 {
-    const auto bytes = StoredFile::read(path);
+    const auto bytes = StoredFile::read(path, StoredFile::kWordListCap);
     if (!bytes)
         return std::nullopt;
     return parse(QString::fromUtf8(*bytes));
