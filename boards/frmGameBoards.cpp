@@ -5,6 +5,7 @@
 #include "app/GameTimer.h"
 #include "app/Module1.h"
 #include "boards/BoardBuilder.h"
+#include "boards/SpellingSearch.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -104,4 +105,12 @@ void frmGame::SetupStyle3()
     });
 }
 
-bool frmGame::FindAllSpellingWords(qint64) { return false; }
+bool frmGame::FindAllSpellingWords(qint64 steps)
+{
+    spelling::Captions captions;
+    for (int k = 1; k <= board::kSquares; ++k)
+        captions[k] = myLetters.at(k)->Caption;
+    const spelling::SearchResult found = spelling::find(captions, Module1::SpellingList, steps);
+    Module1::SpellingMax = found.spellingMax;
+    return found.allFound;
+}
