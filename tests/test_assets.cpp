@@ -1,4 +1,5 @@
 #include "app/Assets.h"
+#include "app/SoundDevice.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -8,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <cmath>
@@ -196,4 +198,43 @@ TEST(AssetAccessors, MissingSoundIsTriedOnceMissingPictureAgain)
 
     Assets::resetForTests();
     Assets::setPackageDir(testenv::packageDir());
+}
+
+// Tests run with no sound device, as a machine without one does: every effect is still held, plays
+// nothing, and the only output is one line saying so, not a warning from Qt Multimedia per sound.
+TEST(AssetAccessors, WithoutSoundDeviceEffectsAreSilentAndSayItOnce)
+{
+    static QStringList printed;
+    printed.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { printed.append(message); });
+    SoundDevice::resetForTests();
+    Assets::resetForTests();
+    const bool device = SoundDevice::available();
+    QList<QSoundEffect*> effects;
+    bool settled = true;
+    if (!device) {
+        for (const QString& name : Assets::soundNames()) {
+            effects.append(Assets::sound(name));
+            if (effects.back())
+                effects.back()->play();
+        }
+        // A file being decoded reports what it found once it is done.
+        settled = QTest::qWaitFor([&effects] {
+            return std::none_of(effects.begin(), effects.end(), [](QSoundEffect* e) {
+                return e && e->status() == QSoundEffect::Loading;
+            });
+        });
+        QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    if (device)
+        GTEST_SKIP() << "this machine has a sound device";
+
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(printed.size(), 1) << qPrintable(printed.join(QLatin1Char('\n')));
+    for (QSoundEffect* effect : effects) {
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FALSE(effect->isPlaying());
+    }
 }
