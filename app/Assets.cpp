@@ -1,5 +1,7 @@
 #include "app/Assets.h"
 
+#include "app/SoundDevice.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -64,7 +66,10 @@ QSoundEffect* sound(const QString& name)
     if (!QFileInfo(path).isFile())
         return held.permaSound;
     auto* effect = new QSoundEffect(QCoreApplication::instance());
-    effect->setSource(QUrl::fromLocalFile(path));
+    // Without a sound device the effect is held with no source: it plays nothing, and Qt Multimedia
+    // has nothing to load and warn about.
+    if (SoundDevice::available())
+        effect->setSource(QUrl::fromLocalFile(path));
     held.permaSound = effect;
     return held.permaSound;
 }

@@ -1,9 +1,9 @@
 #include "app/MusicOutput.h"
 
-#include <QAudioDevice>
+#include "app/SoundDevice.h"
+
 #include <QAudioOutput>
 #include <QCoreApplication>
-#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QTimer>
@@ -41,8 +41,8 @@ void makePlayerAndStart()
     const QString file = std::exchange(s.pending, QString());
     if (file.isEmpty() || s.player)
         return;
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return;   // no sound device: silent
+    if (!SoundDevice::available())
+        return;   // silent
     auto* player = new QMediaPlayer(QCoreApplication::instance());
     player->setAudioOutput(new QAudioOutput(player));
     s.player = player;

@@ -6,7 +6,9 @@ int main(int argc, char** argv)
 {
     entry::prepareProcess();
     Module1::ResetGlobals();
-    Application app(argc, argv);
-    entry::start(app);
-    return app.exec();
+    const std::unique_ptr<Application> app = entry::openApplication(argc, argv);
+    if (!app)
+        return 1;
+    entry::start(*app);
+    return app->exec();
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs whatever the build needs that is missing on a Debian 12 machine, then configures and builds.
+# Installs whatever the build needs that is missing on a Debian 12 machine, then configures and builds
+# the targets given as arguments, or everything when none is given.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,4 +20,6 @@ fi
 
 build_dir=${BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" -j"$(nproc)"
+targets=()
+for target in "$@"; do targets+=(--target "$target"); done
+cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"

@@ -1,4 +1,5 @@
 #include "app/Assets.h"
+#include "app/SoundDevice.h"
 #include "tests/support/TestEnv.h"
 
 #include <QDir>
@@ -8,7 +9,10 @@
 #include <QRegularExpression>
 #include <QSoundEffect>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,6 +25,50 @@ quint32 le(const QByteArray& b, int at, int bytes)
     for (int i = bytes - 1; i >= 0; --i)
         v = (v << 8) | quint8(b[at + i]);
     return v;
+}
+
+// The 16-bit samples of a PCM WAVE file's data chunk, channels interleaved.
+QList<qint16> pcmSamples(const QByteArray& wav)
+{
+    QList<qint16> samples;
+    for (int at = 12; at + 8 <= wav.size();) {
+        const int size = int(le(wav, at + 4, 4));
+        if (wav.mid(at, 4) == "data") {
+            for (int i = at + 8; i + 1 < at + 8 + size && i + 1 < wav.size(); i += 2)
+                samples.append(qint16(le(wav, i, 2)));
+            break;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return samples;
+}
+
+struct Levels {
+    double rmsDb = 0;     // over the whole file
+    double peakDb = 0;
+    int longestFlat = 0;  // consecutive steps of at most 1 LSB in the upper half of the range used
+};
+
+Levels levelsOf(const QList<qint16>& samples, int channels)
+{
+    double sum = 0;
+    int peak = 0;
+    for (qint16 v : samples) {
+        sum += double(v) * v;
+        peak = std::max(peak, std::abs(int(v)));
+    }
+    Levels l;
+    l.rmsDb = 20 * std::log10(std::sqrt(sum / samples.size()) / 32768);
+    l.peakDb = 20 * std::log10(peak / 32768.0);
+    for (int c = 0; c < channels; ++c) {
+        int run = 0;
+        for (qsizetype i = c + channels; i < samples.size(); i += channels) {
+            const bool flat = std::abs(samples[i] - samples[i - channels]) <= 1 && 2 * std::abs(int(samples[i])) >= peak;
+            run = flat ? run + 1 : 0;
+            l.longestFlat = std::max(l.longestFlat, run);
+        }
+    }
+    return l;
 }
 
 } // namespace
@@ -64,6 +112,25 @@ TEST(PackageAssets, SoundsAreSixteenBitPcmWave)
         ASSERT_GE(fmt, 12) << qPrintable(name);
         EXPECT_EQ(le(wav, fmt + 8, 2), 1u) << qPrintable(name) << ": PCM";
         EXPECT_EQ(le(wav, fmt + 22, 2), 16u) << qPrintable(name) << ": 16 bits";
+    }
+}
+
+// The effects sit in one loudness band, so none startles and none gets lost; their peaks leave
+// headroom, and none is driven into a square-topped rasp. A clipped or overdriven wave stays at its
+// crest for many samples; a smooth one turns there within a few.
+TEST(PackageAssets, SoundsShareOneLevelWithoutClipping)
+{
+    for (const QString& name : Assets::soundNames()) {
+        const QByteArray wav = testenv::readFile(resources() + QLatin1Char('/') + name + QStringLiteral(".wav"));
+        const int fmt = wav.indexOf("fmt ");
+        ASSERT_GE(fmt, 12) << qPrintable(name);
+        const QList<qint16> samples = pcmSamples(wav);
+        ASSERT_FALSE(samples.isEmpty()) << qPrintable(name);
+        const Levels l = levelsOf(samples, int(le(wav, fmt + 10, 2)));
+        EXPECT_GE(l.rmsDb, -19.0) << qPrintable(name);
+        EXPECT_LE(l.rmsDb, -13.0) << qPrintable(name);
+        EXPECT_LT(l.peakDb, -1.0) << qPrintable(name);
+        EXPECT_LE(l.longestFlat, 4) << qPrintable(name);
     }
 }
 
@@ -131,4 +198,43 @@ TEST(AssetAccessors, MissingSoundIsTriedOnceMissingPictureAgain)
 
     Assets::resetForTests();
     Assets::setPackageDir(testenv::packageDir());
+}
+
+// Tests run with no sound device, as a machine without one does: every effect is still held, plays
+// nothing, and the only output is one line saying so, not a warning from Qt Multimedia per sound.
+TEST(AssetAccessors, WithoutSoundDeviceEffectsAreSilentAndSayItOnce)
+{
+    static QStringList printed;
+    printed.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { printed.append(message); });
+    SoundDevice::resetForTests();
+    Assets::resetForTests();
+    const bool device = SoundDevice::available();
+    QList<QSoundEffect*> effects;
+    bool settled = true;
+    if (!device) {
+        for (const QString& name : Assets::soundNames()) {
+            effects.append(Assets::sound(name));
+            if (effects.back())
+                effects.back()->play();
+        }
+        // A file being decoded reports what it found once it is done.
+        settled = QTest::qWaitFor([&effects] {
+            return std::none_of(effects.begin(), effects.end(), [](QSoundEffect* e) {
+                return e && e->status() == QSoundEffect::Loading;
+            });
+        });
+        QCoreApplication::processEvents();
+    }
+    qInstallMessageHandler(previous);
+    if (device)
+        GTEST_SKIP() << "this machine has a sound device";
+
+    EXPECT_TRUE(settled);
+    EXPECT_EQ(printed.size(), 1) << qPrintable(printed.join(QLatin1Char('\n')));
+    for (QSoundEffect* effect : effects) {
+        ASSERT_NE(effect, nullptr);
+        EXPECT_FALSE(effect->isPlaying());
+    }
 }

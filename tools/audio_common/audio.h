@@ -152,19 +152,30 @@ inline double peakOf(const Signal& s) {
     return peak;
 }
 
-inline void normalisePeak(Signal& s, double dbfs) {
-    const double peak = peakOf(s);
-    if (peak <= 0) return;
-    const double gain = dbToGain(dbfs) / peak;
+// Over every sample of every channel, silence included: what the loudness of a whole file is
+// compared by.
+inline double rmsOf(const Signal& s) {
+    double sum = 0;
+    for (const auto& ch : s.channels)
+        for (double v : ch) sum += v * v;
+    return std::sqrt(sum / static_cast<double>(s.channels.size() * s.frames()));
+}
+
+inline void scaleTo(Signal& s, double level, double target) {
+    if (level <= 0) return;
+    const double gain = target / level;
     for (auto& ch : s.channels)
         for (double& v : ch) v *= gain;
 }
+
+inline void normalisePeak(Signal& s, double dbfs) { scaleTo(s, peakOf(s), dbToGain(dbfs)); }
+inline void normaliseRms(Signal& s, double dbfs) { scaleTo(s, rmsOf(s), dbToGain(dbfs)); }
 
 inline std::int16_t toPcm16(double v) {
     return static_cast<std::int16_t>(std::lround(std::clamp(v, -1.0, 1.0) * 32767.0));
 }
 
-// Prints what a listener cannot check here: length, peak, DC offset and clipped samples.
+// Prints what a listener cannot check here: length, loudness, peak, DC offset and clipped samples.
 inline void report(const std::string& name, const Signal& s) {
     double dc = 0;
     std::size_t clipped = 0;
@@ -176,9 +187,9 @@ inline void report(const std::string& name, const Signal& s) {
         }
         dc = std::max(dc, std::abs(sum / ch.size()));
     }
-    std::printf("%-16s %d ch  %6.3f s  peak %6.2f dBFS  dc %.1e  clipped %zu\n", name.c_str(),
-                static_cast<int>(s.channels.size()), s.seconds(), 20 * std::log10(peakOf(s)), dc,
-                clipped);
+    std::printf("%-16s %d ch  %6.3f s  rms %6.2f dBFS  peak %6.2f dBFS  dc %.1e  clipped %zu\n",
+                name.c_str(), static_cast<int>(s.channels.size()), s.seconds(),
+                20 * std::log10(rmsOf(s)), 20 * std::log10(peakOf(s)), dc, clipped);
 }
 
 // RIFF/WAVE, PCM format 1, 16 bits, little-endian regardless of the host.

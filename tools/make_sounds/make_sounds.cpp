@@ -12,17 +12,24 @@ namespace {
 
 double sampleTime(std::size_t i) { return static_cast<double>(i) / kSampleRate; }
 
-// Linear attack then exponential decay; the common shape of struck and plucked sounds.
+// Raised-cosine rise from 0 to 1: it leaves 0 and reaches 1 with zero slope, so neither corner of
+// an onset puts a click into the sound.
+double rise(double t, double seconds) {
+    if (t <= 0) return 0;
+    if (t >= seconds) return 1;
+    return 0.5 - 0.5 * std::cos(std::numbers::pi * t / seconds);
+}
+
+// Smooth attack then exponential decay; the common shape of struck and plucked sounds.
 double attackDecay(double t, double attack, double decayTau) {
     if (t < 0) return 0;
-    if (t < attack) return t / attack;
+    if (t < attack) return rise(t, attack);
     return std::exp(-(t - attack) / decayTau);
 }
 
-// 0 outside [start, end), 1 inside, with short linear ramps so gated tones do not click.
+// 0 outside [start, end), 1 inside, with smooth ramps so gated tones do not click.
 double gate(double t, double start, double end, double ramp) {
-    if (t < start || t >= end) return 0;
-    return std::min({1.0, (t - start) / ramp, (end - t) / ramp});
+    return rise(t - start, ramp) * rise(end - t, ramp);
 }
 
 double lerp(double a, double b, double u) { return a + (b - a) * std::clamp(u, 0.0, 1.0); }
@@ -69,18 +76,18 @@ Signal formantVoice(double seconds, std::uint64_t seed, double jitter,
     return s;
 }
 
-// Duplicate word: two short harsh buzzes made of two clashing, overdriven oscillators.
+// Duplicate word: two short low buzzes of two slightly clashing oscillators. Their beat gives the
+// buzz its nag; a gentle low-pass rounds it off instead of driving it into a square-topped rasp.
 Signal makeError() {
     Signal s(1, 0.36);
     Saw low, rough;
+    Biquad round[2] = {{Biquad::Kind::LowPass, 1600, 0.7}, {Biquad::Kind::LowPass, 1600, 0.7}};
     for (std::size_t i = 0; i < s.frames(); ++i) {
         const double t = sampleTime(i);
-        const double env = gate(t, 0.0, 0.13, 0.004) + gate(t, 0.19, 0.32, 0.004);
+        const double env = gate(t, 0.0, 0.13, 0.008) + gate(t, 0.19, 0.32, 0.008);
         const double raw = low.next(110.0) + 0.8 * rough.next(116.5);
-        s.channels[0][i] = env * std::tanh(2.5 * raw);
+        s.channels[0][i] = env * round[1].process(round[0].process(raw));
     }
-    Biquad tame(Biquad::Kind::LowPass, 5000, 0.7);
-    for (double& v : s.channels[0]) v = tame.process(v);
     return s;
 }
 
@@ -95,7 +102,7 @@ Signal makeBlip() {
             const double u = t - tone.start;
             if (u < 0) continue;
             const double ph = kTwoPi * tone.hz * u;
-            const double env = attackDecay(u, 0.002, tone.tau);
+            const double env = attackDecay(u, 0.004, tone.tau);
             out += env * (std::sin(ph) + 0.3 * std::sin(2 * ph) + 0.08 * std::sin(3 * ph));
         }
         s.channels[0][i] = out;
@@ -170,8 +177,9 @@ double brass(double u, double hz, double length, double& phase) {
         out += weight / n * std::sin(n * phase);
         weight *= brightness;
     }
-    const double env = std::min(1.0, u / 0.02) * (u > length ? std::exp(-(u - length) / 0.05) : 1.0);
-    return env * out;
+    // The release tapers to exactly zero where the note stops being computed, so it ends without a step.
+    const double release = u > length ? std::exp(-(u - length) / 0.05) * (1.0 - rise(u - length, 0.2)) : 1.0;
+    return rise(u, 0.025) * release * out;
 }
 
 // Level complete: a short rising brass call that lands on a held major chord.
@@ -201,7 +209,7 @@ Signal makeClickFast() {
         const double t = sampleTime(i);
         const double tone = std::sin(kTwoPi * 2600 * t) + 0.6 * std::sin(kTwoPi * 4150 * t);
         const double crack = rng.bipolar() * attackDecay(t, 0.0003, 0.0012);
-        s.channels[0][i] = crisp.process(0.8 * crack + 0.5 * tone * attackDecay(t, 0.0003, 0.005));
+        s.channels[0][i] = crisp.process(0.45 * crack + 0.5 * tone * attackDecay(t, 0.0005, 0.010));
     }
     return s;
 }
@@ -221,7 +229,9 @@ Signal makeSpring() {
     return s;
 }
 
-// 15 seconds left: three quick triplets of square-ish beeps, each triplet higher.
+// 15 seconds left: three quick triplets of bright beeps, each triplet higher. The odd harmonics of
+// a square wave give the edge; alternating their signs keeps that sound but makes the wave peak at
+// its crests instead of sitting flat there.
 Signal makeHurryUp() {
     Signal s(1, 0.98);
     const double groupHz[] = {1396.9, 1568.0, 1760.0};
@@ -230,9 +240,9 @@ Signal makeHurryUp() {
         const int group = std::min(2, static_cast<int>(t / 0.33));
         const double inGroup = t - group * 0.33;
         const int beep = static_cast<int>(inGroup / 0.085);
-        const double env = beep < 3 ? gate(inGroup - beep * 0.085, 0.0, 0.06, 0.003) : 0.0;
+        const double env = beep < 3 ? gate(inGroup - beep * 0.085, 0.0, 0.06, 0.004) : 0.0;
         const double ph = kTwoPi * groupHz[group] * t;
-        s.channels[0][i] = env * (std::sin(ph) + std::sin(3 * ph) / 3 + std::sin(5 * ph) / 5);
+        s.channels[0][i] = env * (std::sin(ph) - std::sin(3 * ph) / 3 + std::sin(5 * ph) / 5);
     }
     return s;
 }
@@ -295,7 +305,8 @@ Signal makeWhiskAway() {
     return s;
 }
 
-// Tile changes letter: a rubbery squeak gliding up, fluttering, then dipping back a little.
+// Tile changes letter: a rubbery squeak gliding up, fluttering, then dipping back a little as it
+// lets go.
 Signal makeSqueak() {
     Signal s(1, 0.36);
     double phase = 0;
@@ -304,7 +315,7 @@ Signal makeSqueak() {
         const double base = t < 0.2 ? glide(950, 2300, t / 0.2) : glide(2300, 1650, (t - 0.2) / 0.16);
         const double hz = base * (1 + 0.035 * std::sin(kTwoPi * 29 * t));
         phase += kTwoPi * hz / kSampleRate;
-        const double env = std::min(1.0, t / 0.01);
+        const double env = rise(t, 0.012) * (1.0 - 0.4 * t / 0.36);
         s.channels[0][i] = env * (std::sin(phase) + 0.35 * std::sin(2 * phase) + 0.15 * std::sin(3 * phase));
     }
     return s;
@@ -319,8 +330,8 @@ Signal makeSplit() {
         const double t = sampleTime(i);
         popPhase += kTwoPi * glide(1300, 180, t / 0.05) / kSampleRate;
         const double pop = std::sin(popPhase) * attackDecay(t, 0.0005, 0.022);
-        const double crack = rng.bipolar() * attackDecay(t, 0.0002, 0.002);
-        s.addPanned(i, pop + 0.7 * crack, 0.0);
+        const double crack = rng.bipolar() * attackDecay(t, 0.0003, 0.002);
+        s.addPanned(i, pop + 0.5 * crack, 0.0);
     }
     const struct { double start, from, to, pan; } halves[] = {{0.055, 900, 260, -0.85}, {0.07, 1050, 300, 0.85}};
     for (const auto& h : halves) {
@@ -330,7 +341,7 @@ Signal makeSplit() {
             const double u = sampleTime(k);
             phase += kTwoPi * glide(h.from, h.to, u / 0.2) / kSampleRate;
             const double tone = std::sin(phase) + 0.25 * std::sin(2 * phase);
-            s.addPanned(start + k, 0.55 * tone * attackDecay(u, 0.003, 0.07), h.pan * std::min(1.0, u / 0.1));
+            s.addPanned(start + k, 0.55 * tone * attackDecay(u, 0.006, 0.07), h.pan * std::min(1.0, u / 0.1));
         }
     }
     return s;
@@ -340,22 +351,28 @@ struct Effect {
     const char* name;
     Signal (*make)();
     double fadeIn, fadeOut;  // seconds, against clicks at the ends
+    double rmsDb;            // level of the whole file
 };
 
+// The effects sit together around this level, so none startles and none gets lost; each file's
+// peaks must stay under the ceiling with room to spare for the player's resampling.
+constexpr double kLevelDb = -16.0;
+constexpr double kPeakCeilingDb = -1.5;
+
 const Effect kEffects[] = {
-    {"sERROR", makeError, 0.002, 0.02},
-    {"blip", makeBlip, 0.001, 0.03},
-    {"huh", makeHuh, 0.005, 0.05},
-    {"clap", makeClap, 0.002, 0.1},
-    {"fanfare2", makeFanfare, 0.003, 0.12},
-    {"clickfast", makeClickFast, 0.0003, 0.008},
-    {"computerspring", makeSpring, 0.002, 0.08},
-    {"hurryup", makeHurryUp, 0.002, 0.02},
-    {"groan2", makeGroan, 0.005, 0.08},
-    {"ohhh", makeOhhh, 0.01, 0.08},
-    {"whiskaway", makeWhiskAway, 0.005, 0.04},
-    {"cartoonsqueak", makeSqueak, 0.003, 0.05},
-    {"cartoonsplit", makeSplit, 0.0005, 0.06},
+    {"sERROR", makeError, 0.002, 0.02, kLevelDb},
+    {"blip", makeBlip, 0.001, 0.03, kLevelDb},
+    {"huh", makeHuh, 0.005, 0.05, kLevelDb},
+    {"clap", makeClap, 0.002, 0.1, kLevelDb},
+    {"fanfare2", makeFanfare, 0.003, 0.12, kLevelDb},
+    {"clickfast", makeClickFast, 0.0003, 0.008, kLevelDb - 2},
+    {"computerspring", makeSpring, 0.002, 0.08, kLevelDb},
+    {"hurryup", makeHurryUp, 0.002, 0.02, kLevelDb},
+    {"groan2", makeGroan, 0.005, 0.08, kLevelDb},
+    {"ohhh", makeOhhh, 0.01, 0.08, kLevelDb},
+    {"whiskaway", makeWhiskAway, 0.005, 0.04, kLevelDb - 1},
+    {"cartoonsqueak", makeSqueak, 0.003, 0.05, kLevelDb},
+    {"cartoonsplit", makeSplit, 0.0005, 0.06, kLevelDb - 1.5},
 };
 
 }  // namespace
@@ -365,13 +382,18 @@ int main(int argc, char** argv) {
     for (const Effect& effect : kEffects) {
         Signal s = effect.make();
         finishEdges(s, effect.fadeIn, effect.fadeOut);
-        normalisePeak(s, -3.0);
+        normaliseRms(s, effect.rmsDb);
+        report(effect.name, s);
+        if (peakOf(s) > dbToGain(kPeakCeilingDb)) {
+            std::fprintf(stderr, "%s peaks above %.1f dBFS at its level: soften its loudest moment\n",
+                         effect.name, kPeakCeilingDb);
+            return 1;
+        }
         const std::string path = folder + "/" + effect.name + ".wav";
         if (!writeWav(path, s)) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             return 1;
         }
-        report(effect.name, s);
     }
     return 0;
 }

@@ -1,0 +1,21 @@
+# Lists the registered tests and fails on a name that holds a printed parameter value or a space:
+# such a name is long, and a value with pointer bytes in it changes from build to build.
+execute_process(COMMAND ${CTEST} --test-dir ${BUILD_DIR} -N
+  OUTPUT_VARIABLE listing RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "ctest -N failed: ${result}")
+endif()
+string(REGEX MATCHALL "Test +#[0-9]+: [^\n]*" lines "${listing}")
+if(NOT lines)
+  message(FATAL_ERROR "no tests listed in ${BUILD_DIR}")
+endif()
+set(bad "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "^Test +#[0-9]+: " "" name "${line}")
+  if(name MATCHES "[ \t]|GetParam")
+    string(APPEND bad "\n  ${name}")
+  endif()
+endforeach()
+if(bad)
+  message(FATAL_ERROR "test names with printed values:${bad}")
+endif()
