@@ -118,9 +118,7 @@ void frmGame::NewGame()
     LevelIsOver = false;
     myScore = 0;
     myLevelScore = 0;
-    // Two writes, so the bar is redrawn empty even when the value already was 0 (a won level).
-    Slider1()->setValue(1);
-    Slider1()->setValue(0);
+    redrawProgressBar();
     LetterStringIndexes.clear();
     myLastLetterIndex = -1;
     myLastSquareIndex = -1;
@@ -272,9 +270,7 @@ void frmGame::NextLevel()
     ++myLevel;
     myLevelScore = 0;
     SetupBoard();
-    // Two writes, so the bar is redrawn empty even when the value already was 0.
-    Slider1()->setValue(1);
-    Slider1()->setValue(0);
+    redrawProgressBar();
     Timer1()->setMode(kTimerRepeating);
     resetWordList(*ListBox1());
     cWoodButton2()->setEnabled(true);
