@@ -309,6 +309,21 @@ TEST_F(Fixture, TableWindowShowsTheChosenStyle)
     }
 }
 
+// The list takes the keyboard focus, but no row or cell is selected or marked current when it opens.
+TEST_F(Fixture, TableWindowOpensWithNothingMarked)
+{
+    Module1::myGameStyle = 0;
+    frmShowHigh* w = SharedInstance<frmShowHigh>::get();
+    w->show();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    HighScoreList* list = w->ListBox1();
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_FALSE(list->currentIndex().isValid());
+    EXPECT_FALSE(list->selectionModel()->hasSelection());
+    w->PushButton1()->click();
+}
+
 TEST_F(Fixture, TableWindowFitsTenRowsAndPaintsEveryCell)
 {
     Module1::myGameStyle = 2;
