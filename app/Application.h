@@ -33,8 +33,7 @@ public:
 
     // Reports an exception thrown by a handler in a message box; the program goes on.
     bool notify(QObject* receiver, QEvent* event) override;
-
-private:
+    // The same report, for a handler that must go on after a failure.
     static void reportException(const char* what);
 };
 

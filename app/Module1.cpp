@@ -109,8 +109,10 @@ void ShowHelp()
                                   Assets::resourcesDir() + QStringLiteral("/help/index.html")};
     for (const QString& page : candidates) {
         if (QFileInfo(page).isFile()) {
-            services().openUrl(QUrl::fromLocalFile(page));
-            return;
+            // With nothing to open it (no browser or desktop launcher) the page is as good as missing.
+            if (services().openUrl(QUrl::fromLocalFile(page)))
+                return;
+            break;
         }
     }
     ShowMessageBox(QStringLiteral("Error finding help file."), 2);

@@ -49,11 +49,12 @@ double numericReading(QStringView text)
 
 qint64 wholeNumberReading(QStringView text)
 {
-    constexpr double kMax = std::numeric_limits<qint32>::max();
+    // 2^63 and -2^63 as doubles: the first is just beyond qint64, the second its lowest value.
+    constexpr double kBeyondMax = 9223372036854775808.0;
     const double value = std::trunc(numericReading(text));
-    if (value >= kMax)
-        return qint64(kMax);
-    if (value <= -kMax)
-        return -qint64(kMax);
+    if (value >= kBeyondMax)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -kBeyondMax)
+        return std::numeric_limits<qint64>::min();
     return qint64(value);
 }

@@ -12,7 +12,7 @@ struct SpellingSettings {
 
     // Reads a stored text: the number it begins with is the seconds (below 60 gives 180), the number
     // after its first comma (or the whole text's, without a comma) the record. Numbers are cut toward
-    // zero and kept within 32 bits.
+    // zero and held within the 64-bit range.
     static SpellingSettings parse(const QString& text);
     // The settings of the file; the defaults when it does not exist or cannot be opened.
     static SpellingSettings load(const QString& path);

@@ -23,10 +23,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The top row of the progress bar's filled part. A requirement of 0 counts as met: the bar is full.
+// The top row of the progress bar's filled part. Nothing gained leaves the bar empty, whatever the
+// requirement; a requirement of 0 is met by any gain, so it never reaches the division.
 double progressTop(qint64 levelScore, qint64 requirement)
 {
-    if (requirement == 0)
+    if (levelScore <= 0)
+        return 350.0;
+    if (requirement <= 0)
         return 0.0;
     const double m = double(std::min(levelScore, requirement));
     return 350.0 - (m / double(requirement)) * 350.0;
@@ -204,6 +207,15 @@ void frmGame::PopupMenu1_Change()
     unSelectLetters();   // a word in progress does not carry over to the new board
     myLevel = PopupMenu1()->currentIndex() + 1;
     SetupBoard();
+    // The level score is kept: the bar shows it against the new requirement.
+    redrawProgressBar();
+}
+
+void frmGame::redrawProgressBar()
+{
+    // Two writes, so the bar is redrawn even when the value already was 0.
+    Slider1()->setValue(1);
+    Slider1()->setValue(0);
 }
 
 void frmGame::Timer3_Action() { closeByProgram(); }

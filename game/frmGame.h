@@ -147,6 +147,9 @@ public:
     // ---- High scores (scores/frmGameHighScore.cpp) ----
     void Check4NewHighScore();
 
+    // Redraws the progress bar from the level score and requirement, whatever Slider1 held.
+    void redrawProgressBar();
+
     // Repaints one square's area, or the whole board, of Canvas1 from myBoard.
     void refreshBoard(const QRect& boardArea = QRect());
 

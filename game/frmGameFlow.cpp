@@ -118,9 +118,7 @@ void frmGame::NewGame()
     LevelIsOver = false;
     myScore = 0;
     myLevelScore = 0;
-    // Two writes, so the bar is redrawn empty even when the value already was 0 (a won level).
-    Slider1()->setValue(1);
-    Slider1()->setValue(0);
+    redrawProgressBar();
     LetterStringIndexes.clear();
     myLastLetterIndex = -1;
     myLastSquareIndex = -1;
@@ -179,21 +177,27 @@ void frmGame::ShowTime()
     const gameclock::Tick tick = gameclock::tickAt(myTime);
     StaticText4()->setText(gameclock::clockText(myTime));
 
-    // Only playable squares change or dissolve: a ring square must stay a letterless hole.
+    // The passes pick squares by kind alone, side-ring squares included, so every draw and sound of
+    // the level stays in its place.
     if (tick.change) {
         for (int s = board::kFirstPlayable; s <= board::kLastPlayable; ++s) {
-            if (myTileTypes[s] != tilekind::Change || !board::isPlayable(s))
+            if (myTileTypes[s] != tilekind::Change)
                 continue;
-            giveNewLetter(*this, s);
-            myLetters[s]->Type = UsedLetter[s] ? kStateSelected : kStateNormal;
-            DrawTile(s, false);
+            if (board::isPlayable(s)) {
+                giveNewLetter(*this, s);
+                myLetters[s]->Type = UsedLetter[s] ? kStateSelected : kStateNormal;
+                DrawTile(s, false);
+            } else {
+                // The letter is drawn but not given: a side-ring square stays a hole beside the words.
+                letterpool::draw(ratioLetters, letterpool::kGameSize, *Module1::r);
+            }
             Module1::PlaySound(QStringLiteral("cartoonsqueak"));
         }
         refreshBoard();
     }
     if (tick.dissolve) {
         for (int s = board::kFirstPlayable; s <= board::kLastPlayable; ++s) {
-            if (myTileTypes[s] != tilekind::Dissolve || !board::isPlayable(s))
+            if (myTileTypes[s] != tilekind::Dissolve)
                 continue;
             if (specialtiles::dissolves(Module1::r->InRange(1, specialtiles::kDissolveDraw)))
                 vanish(*this, s);
@@ -272,9 +276,7 @@ void frmGame::NextLevel()
     ++myLevel;
     myLevelScore = 0;
     SetupBoard();
-    // Two writes, so the bar is redrawn empty even when the value already was 0.
-    Slider1()->setValue(1);
-    Slider1()->setValue(0);
+    redrawProgressBar();
     Timer1()->setMode(kTimerRepeating);
     resetWordList(*ListBox1());
     cWoodButton2()->setEnabled(true);

@@ -55,4 +55,13 @@ bool insertEntry(QDomDocument& table, int place, const QString& name, qint64 sco
     return true;
 }
 
+QString shortDate(const QLocale& locale, QDate date)
+{
+    QString pattern =
+        locale.language() == QLocale::C ? QStringLiteral("M/d/yy") : locale.dateFormat(QLocale::ShortFormat);
+    pattern.replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
+    // Native digits of some scripts are far wider than the column in the fonts at hand.
+    return QLocale::c().toString(date, pattern);
+}
+
 } // namespace highscores

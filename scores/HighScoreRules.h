@@ -2,7 +2,9 @@
 // The rules of recording a high score, on the tables held in memory (read and written by position
 // through HighScoreTable).
 
+#include <QDate>
 #include <QDomDocument>
+#include <QLocale>
 #include <QString>
 
 namespace highscores {
@@ -18,5 +20,10 @@ QString cleanName(const QString& typed);
 // Refuses (returns false, changes nothing) a place outside 0..9. A table that cannot be read by
 // position is first replaced by the default table.
 bool insertEntry(QDomDocument& table, int place, const QString& name, qint64 score, const QString& date);
+
+// The date stored with a new entry: the locale's numeric short form (the C locale's, which names the
+// month, replaced by month/day/year), with a two-digit year and ASCII digits, so that it fits the
+// table's date column in every locale.
+QString shortDate(const QLocale& locale, QDate date);
 
 } // namespace highscores

@@ -115,7 +115,7 @@ void frmNewHigh::PushButton1_Action()
         : Module1::myGameStyle == 1                  ? &Module1::myHighScores2
                                                      : nullptr;
     if (table) {
-        const QString date = QLocale::system().toString(services().today(), QLocale::ShortFormat);
+        const QString date = highscores::shortDate(QLocale::system(), services().today());
         if (highscores::insertEntry(*table, int(newHighIndex), name, newScore, date))
             Module1::SaveHighScores();
     }

@@ -51,6 +51,15 @@ void HighScoreList::paintEvent(QPaintEvent* e)
     QTableWidget::paintEvent(e);
 }
 
+void HighScoreList::focusInEvent(QFocusEvent* e)
+{
+    const bool hadCurrent = currentIndex().isValid();
+    QTableWidget::focusInEvent(e);
+    // Taking the focus makes the first cell current, boxed, in Qt; the table opens with nothing marked.
+    if (!hadCurrent)
+        selectionModel()->clearCurrentIndex();
+}
+
 namespace {
 
 const QList<ControlSpec>& design()

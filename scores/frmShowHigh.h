@@ -21,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
 };
 
 class frmShowHigh : public QDialog {

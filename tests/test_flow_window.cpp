@@ -1,6 +1,7 @@
 // The game window's flow: opening, new game, the level clock with its timed tile changes, game over,
 // the bonus countdown, the next level and the special tiles after a word.
 #include "tests/FlowFixture.h"
+#include "tests/support/QtPrinters.h"
 
 #include "app/Assets.h"
 #include "game/GameClock.h"
@@ -131,8 +132,7 @@ TEST_F(FlowWindow, LevelCompleteAtTheRequirement)
     }
 }
 
-// A whole level run out on the clock: change tiles on 40 and 90, dissolve tiles on 62 and 100, and
-// special kinds on the ring squares 24 and 25 that must stay inert holes.
+// A whole level run out on the clock: change tiles on 40 and 90, dissolve tiles on 62 and 100.
 TEST_F(FlowWindow, LevelRunsOutOnTheClock)
 {
     for (bool sounds : {true, false}) {
@@ -140,8 +140,8 @@ TEST_F(FlowWindow, LevelRunsOutOnTheClock)
         loadBoard();
         testenv::sounds().clear();
         Module1::UseSounds = sounds;
-        setKind({40, 90, 24}, tilekind::Change);
-        setKind({62, 100, 25}, tilekind::Dissolve);
+        setKind({40, 90}, tilekind::Change);
+        setKind({62, 100}, tilekind::Dissolve);
         w->Timer1()->setMode(2);
         ScriptedRandomSource& random = scriptRandom();
         // change passes at 150, 120, 90, 60, 30: square 40 then square 90
@@ -171,10 +171,6 @@ TEST_F(FlowWindow, LevelRunsOutOnTheClock)
         EXPECT_EQ(w->myTileLetters[90], 16);
         EXPECT_EQ(w->myLetters[62]->Caption, QStringLiteral("#"));
         EXPECT_NE(w->myLetters[100]->Caption, QStringLiteral("#"));
-        for (int ring : {24, 25}) {
-            EXPECT_EQ(w->myLetters[ring]->Caption, QStringLiteral("#")) << ring;
-            EXPECT_EQ(w->myTileLetters[ring], -1) << ring;
-        }
 
         const QStringList expectedSounds = sounds
             ? QStringList{QStringLiteral("cartoonsplit")} + QStringList(10, QStringLiteral("cartoonsqueak"))
@@ -194,6 +190,51 @@ TEST_F(FlowWindow, LevelRunsOutOnTheClock)
         for (int s = 14; s <= 131; ++s)
             EXPECT_EQ(w->myTileTypes[s], 0) << s;
     }
+}
+
+// Game B level 10's random tries can leave a change kind and a dissolve kind on side-ring squares. The
+// clock visits them by kind like any other square, so the draws and sounds of the rest of the level
+// stay in step, but a side-ring square stays a letterless hole that still counts beside a word.
+TEST_F(FlowWindow, TimedChangesOnSideRingSquaresKeepTheirDrawsAndTheHoles)
+{
+    Module1::myGameStyle = 1;
+    Module1::UseSounds = true;
+    w->myLevel = 10;
+    ScriptedRandomSource& random = scriptRandom();
+    QList<qint64> squares{24, 25}, kinds{tilekind::Change, tilekind::Dissolve};
+    for (int i = 2; i < 60; ++i) {
+        squares.append(14);
+        kinds.append(tilekind::OneUse);
+    }
+    random.scriptRange(14, 131, squares);
+    random.scriptRange(4, 8, kinds);
+    w->SetupBoard();
+    Module1::myGameStyle = 0;
+    ASSERT_EQ(w->myTileTypes[24], tilekind::Change);
+    ASSERT_EQ(w->myTileTypes[25], tilekind::Dissolve);
+    ASSERT_EQ(w->myLetters[24]->Caption, QStringLiteral("#"));
+    ASSERT_EQ(w->myTime, 179);
+
+    selectWord({22, 23, 35});   // square 23 stands beside the side-ring squares 24 and 36
+    const qint64 before = w->ScoreWord();
+    random.clearCalls();
+    testenv::sounds().clear();
+    // Square 25 dissolves on the second pass (170); square 24 draws the last pool letter at 150.
+    random.scriptRange(1, 100, {1, 96});
+    random.scriptRange(1, 96, {96});
+    while (w->myTime >= 150)
+        w->ShowTime();
+
+    const QList<QPair<qint64, qint64>> draws{{1, 100}, {1, 100}, {1, 96}};
+    EXPECT_EQ(random.calls(), draws);
+    EXPECT_EQ(testenv::sounds(), QStringList({"cartoonsplit", "cartoonsqueak"}));
+    EXPECT_EQ(w->myTileTypes[25], tilekind::Plain);
+    EXPECT_EQ(w->myTileTypes[24], tilekind::Change);
+    for (int ring : {24, 25}) {
+        EXPECT_EQ(w->myLetters[ring]->Caption, QStringLiteral("#")) << ring;
+        EXPECT_EQ(w->myTileLetters[ring], -1) << ring;
+    }
+    EXPECT_EQ(w->ScoreWord(), before);
 }
 
 TEST_F(FlowWindow, GameEndsOnceAndTheClockNeverShowsANegativeTime)

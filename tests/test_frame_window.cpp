@@ -274,7 +274,8 @@ TEST_F(FrameOpenWindow, ProgressBarFillsFromTheBottom)
         {1, 3, 233, 234},      // y = 233.33, not rounded to a whole row
         {1200, 1200, 0, 0},    // met
         {5000, 1200, 0, 0},    // beyond the requirement: still just full
-        {0, 0, 0, 0},          // no requirement: full, no division by zero
+        {0, 0, 350, 350},      // no requirement and nothing scored: empty, no division by zero
+        {5, 0, 0, 0},          // no requirement, something scored: met, so full
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.levelScore << " of " << c.requirement);
@@ -286,6 +287,49 @@ TEST_F(FrameOpenWindow, ProgressBarFillsFromTheBottom)
         for (int y = c.fullFrom; y < 350; ++y)
             ASSERT_EQ(at(bar, 10, y), kProgressLine) << "row " << y;
     }
+}
+
+// The bar a level starts with, whatever started it: empty while the level score is 0, otherwise that
+// score against the requirement of the board just built.
+TEST_F(FrameOpenWindow, EveryLevelStartShowsTheLevelScore)
+{
+    QImage empty(20, 350, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::black);
+    const auto barFor = [this](qint64 levelScore, qint64 requirement) {
+        frmGame probe;
+        probe.myLevelScore = levelScore;
+        probe.myLevelRequirement = requirement;
+        probe.Slider1()->setValue(1);
+        return probe.ProgressImage;
+    };
+
+    // A window that has just opened, as Play Game and the welcome screen's New Game open it.
+    EXPECT_EQ(w->ProgressImage, empty);
+
+    // The level chooser keeps the level score.
+    w->PopupMenu1()->setCurrentIndex(2);
+    EXPECT_EQ(w->ProgressImage, empty) << "chooser, nothing scored";
+    w->myLevelScore = 300;
+    w->Slider1()->setValue(int(w->myLevelRequirement - 300));   // as a word scoring 300 leaves it
+    for (int row : {6, 2}) {
+        w->PopupMenu1()->setCurrentIndex(row);
+        SCOPED_TRACE(testing::Message() << "chooser, level " << row + 1);
+        EXPECT_NE(w->ProgressImage, empty);
+        EXPECT_EQ(w->ProgressImage, barFor(300, w->myLevelRequirement));
+    }
+
+    // The game window's New Game in the middle of a level.
+    w->NewGame();
+    EXPECT_EQ(w->ProgressImage, empty) << "new game";
+
+    // Next, once a level is won with its bar full.
+    w->myLevelScore = w->myLevelRequirement;
+    w->Slider1()->setValue(1);
+    ASSERT_EQ(w->ProgressImage, barFor(1, 1));
+    w->LevelIsOver = true;
+    w->NextLevel();
+    EXPECT_EQ(w->myLevel, 2);
+    EXPECT_EQ(w->ProgressImage, empty) << "next level";
 }
 
 TEST_F(FrameOpenWindow, CanvasesShowTheirPictures)

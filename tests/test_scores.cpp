@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -26,7 +27,14 @@ namespace {
 QString defaultTableText() { return HighScoreTable::defaultText(); }
 QDomDocument defaultTable() { return HighScoreTable::defaultTable(); }
 
-QString today() { return QLocale::system().toString(QDate(2026, 12, 17), QLocale::ShortFormat); }
+QString today() { return highscores::shortDate(QLocale::system(), QDate(2026, 12, 17)); }
+
+// The width a date cell's text has before the list cuts it: the column less the style's text margins.
+int dateRoom(const HighScoreList& list)
+{
+    const int margin = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+    return list.columnWidth(2) - 2 * margin;
+}
 
 struct Fixture : ::testing::Test {
     void SetUp() override
@@ -91,6 +99,24 @@ TEST(HighScoreRules, NamesAreMadeSafeBeforeTheBlankCheck)
         EXPECT_EQ(highscores::cleanName(QString::fromUtf8(typed)), QString::fromUtf8(clean)) << typed;
 }
 
+TEST(HighScoreRules, DateIsTheLocalesShortNumericForm)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"C", "12/17/26"},      // the C and POSIX locales name the month in their own short form
+        {"en_US", "12/17/26"},
+        {"en_GB", "17/12/26"},
+        {"de_DE", "17.12.26"},
+        {"ja_JP", "26/12/17"},
+        {"hu_HU", "26. 12. 17."},
+        {"bg_BG", "17.12.26 \xd0\xb3."},   // the locale's literal text stays
+        {"bn_BD", "17/12/26"},              // digits as ASCII
+    };
+    for (auto [locale, date] : cases)
+        EXPECT_EQ(highscores::shortDate(QLocale(QString::fromLatin1(locale)), QDate(2026, 12, 17)),
+                  QString::fromUtf8(date)) << locale;
+    EXPECT_EQ(highscores::shortDate(QLocale::c(), QDate(2026, 3, 5)), QStringLiteral("3/5/26"));
+}
+
 TEST(HighScoreRules, InsertShiftsDownAndRefusesBadPlaces)
 {
     QDomDocument table = defaultTable();
@@ -140,6 +166,37 @@ TEST_F(Fixture, RecordingWritesTheStyleFileByteExact)
     EXPECT_FALSE(QFile::exists(Module1::DataFile(QStringLiteral("HighScores2.xml"))));
     EXPECT_EQ(Module1::LastHighScoreName, QStringLiteral("Ann"));
     EXPECT_EQ(SharedInstance<frmNewHigh>::existing(), nullptr);
+}
+
+// The date stored with a new entry fits the table's date column without being cut.
+TEST_F(Fixture, RecordedDateFitsTheDateColumn)
+{
+    record(0, 9000, QStringLiteral("Ann"));
+    const QString date = HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Date);
+    if (QLocale::system().language() == QLocale::C)
+        EXPECT_EQ(date, QStringLiteral("12/17/26"));
+    Module1::myGameStyle = 0;
+    frmShowHigh* w = SharedInstance<frmShowHigh>::get();
+    w->show();
+    EXPECT_EQ(w->ListBox1()->item(0, 2)->text(), date);
+    EXPECT_LE(w->ListBox1()->fontMetrics().horizontalAdvance(date), dateRoom(*w->ListBox1())) << date.toStdString();
+    w->PushButton1()->click();
+}
+
+TEST_F(Fixture, DatesOfEveryLocaleFitTheDateColumn)
+{
+    Module1::myGameStyle = 0;
+    frmShowHigh* w = SharedInstance<frmShowHigh>::get();
+    w->show();
+    const HighScoreList& list = *w->ListBox1();
+    const int room = dateRoom(list);
+    const auto locales = QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+    for (const QLocale& locale : locales) {
+        const QString date = highscores::shortDate(locale, QDate(2026, 12, 28));   // two-digit day and month
+        EXPECT_LE(list.fontMetrics().horizontalAdvance(date), room)
+            << locale.name().toStdString() << " " << date.toStdString();
+    }
+    w->PushButton1()->click();
 }
 
 TEST_F(Fixture, GameBWritesOnlyItsOwnTable)
@@ -307,6 +364,21 @@ TEST_F(Fixture, TableWindowShowsTheChosenStyle)
         }
         EXPECT_EQ(SharedInstance<frmShowHigh>::existing(), nullptr) << c.style;
     }
+}
+
+// The list takes the keyboard focus, but no row or cell is selected or marked current when it opens.
+TEST_F(Fixture, TableWindowOpensWithNothingMarked)
+{
+    Module1::myGameStyle = 0;
+    frmShowHigh* w = SharedInstance<frmShowHigh>::get();
+    w->show();
+    w->activateWindow();
+    QCoreApplication::processEvents();
+    HighScoreList* list = w->ListBox1();
+    ASSERT_TRUE(list->hasFocus());
+    EXPECT_FALSE(list->currentIndex().isValid());
+    EXPECT_FALSE(list->selectionModel()->hasSelection());
+    w->PushButton1()->click();
 }
 
 TEST_F(Fixture, TableWindowFitsTenRowsAndPaintsEveryCell)

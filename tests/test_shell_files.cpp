@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -171,6 +172,8 @@ TEST(HighScoreTables, EmptyFieldElementsReadEmptyAndCanBeSet)
 
 TEST(SpellingSettingsFile, ParsesNumbers)
 {
+    // Whole numbers are 64-bit; only readings beyond that range are held at its ends.
+    constexpr qint64 kMax = std::numeric_limits<qint64>::max(), kMin = std::numeric_limits<qint64>::min();
     struct Case {
         const char* text;
         qint64 levelTime;
@@ -188,9 +191,12 @@ TEST(SpellingSettingsFile, ParsesNumbers)
         {"999,", 999, 0},
         {"1e3,2E2,", 1000, 200},
         {" 120 , 5,", 120, 5},
-        {"99999999999999999999999,x", 2147483647, 0},
-        {"120,99999999999999999999999999999999999999999999999999,", 120, 2147483647},
-        {"1e999,-1e999,", 2147483647, -2147483647},
+        {"5000000000,1,", 5000000000, 1},
+        {"120,-4611686018427387904.7,", 120, -4611686018427387904},
+        {"99999999999999999999999,x", kMax, 0},
+        {"120,99999999999999999999999999999999999999999999999999,", 120, kMax},
+        {"9223372036854775807,-9223372036854775808,", kMax, kMin},
+        {"1e999,-1e999,", kMax, kMin},
         {"\xff\xfe\x01,\x80", 180, 0},
     };
     for (const Case& c : cases) {

@@ -140,6 +140,23 @@ TEST_F(Help, OpensTheFirstPageFound)
     }
 }
 
+// Nothing can open the page (no browser or desktop launcher): the player hears of it as of a
+// missing page.
+TEST_F(Help, PageThatCannotBeOpenedIsReported)
+{
+    addFile(QStringLiteral("help/index.html"));
+    QList<QUrl> tried;
+    services().openUrl = [&tried](const QUrl& url) {
+        tried.append(url);
+        return false;
+    };
+    Module1::ShowHelp();
+    EXPECT_EQ(tried, QList<QUrl>{QUrl::fromLocalFile(package.path() + QStringLiteral("/help/index.html"))});
+    ASSERT_EQ(testenv::messages().size(), 1);
+    EXPECT_EQ(testenv::messages()[0].message, QStringLiteral("Error finding help file."));
+    EXPECT_EQ(testenv::messages()[0].icon, 2);
+}
+
 TEST(MessageBox, OneButtonWithTheIconGiven)
 {
     for (const auto& [message, icon] : {std::pair{QStringLiteral("Error finding help file."), 2},

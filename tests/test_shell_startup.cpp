@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+#include <limits>
 #include <sys/stat.h>
 
 namespace {
@@ -300,7 +301,7 @@ TEST(StartUp, MalformedFiles)
          [] { EXPECT_TRUE(Module1::UseSounds && Module1::ShowFlash); }},
         {"SpellingHuge", "Spelling.ini", "99999999999999999999999,x",
          [] {
-             EXPECT_EQ(Module1::SpellingLevelTime, 2147483647);
+             EXPECT_EQ(Module1::SpellingLevelTime, std::numeric_limits<qint64>::max());
              EXPECT_EQ(Module1::SpellingHighScore, 0);
          }},
         {"SpellingGarbage", "Spelling.ini", "\x01\x02\xff",

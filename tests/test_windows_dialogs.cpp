@@ -128,6 +128,32 @@ TEST_F(Dialogs, PrefsHaveNoWayOutWithoutSaving)
     EXPECT_FALSE(QFile::exists(ini));
 }
 
+// A preferences file that cannot be written (here a folder stands in its place) is reported once, and
+// the window closes all the same; the option stored before the failure keeps its new value.
+TEST_F(Dialogs, PrefsCloseWhenTheFileCannotBeWritten)
+{
+    QFile::remove(ini);
+    ASSERT_TRUE(QDir().mkpath(ini));
+    Module1::ShowPlays = false;
+    Module1::ShowFlash = false;
+    frmPrefs* p = SharedInstance<frmPrefs>::get();
+    p->show();
+    p->CheckBox1()->setChecked(true);
+    p->CheckBox2()->setChecked(true);
+
+    // A real click: the failure goes the way of every handler's failure.
+    QTest::mouseClick(p->PushButton2(), Qt::LeftButton);
+
+    ASSERT_EQ(testenv::messages().size(), 1);
+    EXPECT_TRUE(testenv::messages().first().message.contains(ini));
+    EXPECT_EQ(testenv::messages().first().icon, 2);
+    EXPECT_FALSE(p->isVisible());
+    EXPECT_EQ(SharedInstance<frmPrefs>::existing(), nullptr);
+    EXPECT_TRUE(Module1::ShowPlays);
+    EXPECT_FALSE(Module1::ShowFlash);
+    QDir(ini).removeRecursively();
+}
+
 // ---- About ----
 
 TEST_F(Dialogs, AboutDesign)

@@ -260,6 +260,20 @@ TEST_F(WelcomeWindow, WelcomeAndGameWindowsTakeEachOthersPlace)
     EXPECT_EQ(Module1::Words, " kept ");
 }
 
+TEST_F(WelcomeWindow, GameWindowOpensWithAnEmptyProgressBar)
+{
+    if (!Assets::progressline())
+        GTEST_SKIP() << "no progressline picture in the package";
+    QImage empty(20, 350, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::black);
+    for (Start how : {Start::PlayGame, Start::NewGame}) {
+        start(welcome(), how);
+        ASSERT_NE(game(), nullptr) << int(how);
+        EXPECT_EQ(game()->ProgressImage, empty) << int(how);
+        game()->closeByProgram();
+    }
+}
+
 TEST_F(WelcomeWindow, ViewHighScoresDisablesTheButtonsWhileTheTableIsOpen)
 {
     frmMain* w = welcome();

@@ -84,10 +84,16 @@ void frmPrefs::Event_Open()
 void frmPrefs::PushButton2_Action()
 {
     const auto bit = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-    Module1::ShowPlays = CheckBox1()->isChecked();
-    App().myINI->SetPreference(QStringLiteral("Options"), QStringLiteral("ShowPlays"), bit(Module1::ShowPlays));
-    Module1::ShowFlash = CheckBox2()->isChecked();
-    App().myINI->SetPreference(QStringLiteral("Options"), QStringLiteral("ShowFlash"), bit(Module1::ShowFlash));
+    // The button is the window's only way out, so a file that cannot be written is reported and the
+    // window closes all the same; what was set before the failure stays set.
+    try {
+        Module1::ShowPlays = CheckBox1()->isChecked();
+        App().myINI->SetPreference(prefs::kOptions, prefs::kShowPlays, bit(Module1::ShowPlays));
+        Module1::ShowFlash = CheckBox2()->isChecked();
+        App().myINI->SetPreference(prefs::kOptions, prefs::kShowFlash, bit(Module1::ShowFlash));
+    } catch (const PreferenceFileError& e) {
+        Application::reportException(e.what());
+    }
     accept();
 }
 
