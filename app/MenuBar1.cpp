@@ -7,17 +7,13 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace {
-
-QKeySequence toSequence(const char* shortcut)
+QKeySequence menuShortcut(const char* shortcut)
 {
     // "Cmd+" names the primary shortcut modifier: Ctrl on Linux.
     QString text = QString::fromLatin1(shortcut);
     text.replace(QStringLiteral("Cmd+"), QStringLiteral("Ctrl+"));
     return QKeySequence(text);
 }
-
-} // namespace
 
 const QList<MenuBar1::Entry>& MenuBar1::gameEntries()
 {
@@ -80,7 +76,7 @@ QMenu* MenuBar1::buildMenu(const char* name, const char* caption, const QList<En
             action = menu->addSeparator();
         } else {
             action = menu->addAction(QString::fromLatin1(e.caption));
-            action->setShortcut(toSequence(e.shortcut));
+            action->setShortcut(menuShortcut(e.shortcut));
             // Three items carry a check mark; the program sets it, a click never toggles it.
             const QString itemName = QString::fromLatin1(e.name);
             action->setCheckable(itemName == QLatin1String("mnuPause") || itemName == QLatin1String("mnuSounds")

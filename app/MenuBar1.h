@@ -9,6 +9,7 @@
 #include <QString>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QMenuBar;
 
@@ -53,3 +54,6 @@ private:
 
 // The shared instance, made on first use and never made again.
 MenuBar1& menuBar1();
+
+// A shortcut as the menu designs give it ("Cmd+Z"; empty: none).
+QKeySequence menuShortcut(const char* shortcut);

@@ -1,8 +1,20 @@
 #include "app/WordListFile.h"
 
-#include "app/StoredFile.h"
+#include <QStringDecoder>
 
 namespace WordListFile {
+
+QString decode(const QByteArray& bytes)
+{
+    if (const auto marked = QStringConverter::encodingForData(bytes)) {
+        QStringDecoder decoder(*marked);   // drops the mark
+        return decoder(bytes);
+    }
+    // Stateless: a sequence cut short at the end is an error too, not silently held back.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8(bytes);
+    return utf8.hasError() ? QString::fromLatin1(bytes) : text;
+}
 
 QStringList parse(const QString& text)
 {
@@ -22,12 +34,24 @@ QString format(const QStringList& words)
     return text;
 }
 
+Text readText(const QString& path)
+{
+    const StoredFile::ReadResult read = StoredFile::readChecked(path, StoredFile::kWordListCap);
+    return {read.status, read.ok() ? decode(read.bytes) : QString()};
+}
+
+Loaded load(const QString& path)
+{
+    const Text file = readText(path);
+    return {file.status, file.ok() ? parse(file.text) : QStringList()};
+}
+
 std::optional<QStringList> read(const QString& path)
 {
-    const auto bytes = StoredFile::read(path, StoredFile::kWordListCap);
-    if (!bytes)
+    Loaded loaded = load(path);
+    if (loaded.status != StoredFile::ReadStatus::Ok)
         return std::nullopt;
-    return parse(QString::fromUtf8(*bytes));
+    return std::move(loaded.words);
 }
 
 bool write(const QString& path, const QStringList& words)

@@ -1,12 +1,21 @@
 #pragma once
 // The comma-terminated word lists ("SpellingList.txt", "AddedWords.txt"): every word followed by ",",
-// nothing else (no spaces, no line ends). UTF-8 on both sides.
+// nothing else (no spaces, no line ends). Start-up, the word-list editors and the import all read
+// through decode() and write UTF-8 without a byte-order mark.
 
+#include "app/StoredFile.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace WordListFile {
+
+// The text of stored or imported bytes. A byte-order mark names the encoding and is dropped; other
+// bytes are UTF-8 when they are valid UTF-8, and Latin-1 otherwise, so an older or hand-edited file
+// never turns into replacement characters that the next save would keep.
+QString decode(const QByteArray& bytes);
 
 // The parts between commas that are not blank once trimmed, in file order, each kept as it stands
 // (untrimmed, in its own case); the part after the last comma counts too.
@@ -14,7 +23,21 @@ QStringList parse(const QString& text);
 // Every word followed by ",".
 QString format(const QStringList& words);
 
-// The words of a file; nullopt when it does not exist or cannot be opened.
+// A file's decoded text, up to the word-list cap. `status` tells a missing file from one that
+// exists but could not be read (see StoredFile::ReadStatus); `text` is empty unless it is Ok.
+struct Text {
+    StoredFile::ReadStatus status = StoredFile::ReadStatus::Missing;
+    QString text;
+    bool ok() const { return status == StoredFile::ReadStatus::Ok; }
+};
+Text readText(const QString& path);
+
+struct Loaded {
+    StoredFile::ReadStatus status = StoredFile::ReadStatus::Missing;
+    QStringList words;   // empty unless status is Ok
+};
+Loaded load(const QString& path);
+// The words of a file; nullopt when it is missing or unreadable.
 std::optional<QStringList> read(const QString& path);
 // Replaces the file whole; false (the old file untouched) when it cannot be written.
 bool write(const QString& path, const QStringList& words);

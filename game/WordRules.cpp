@@ -106,14 +106,28 @@ Limits lengthLimits(qint64 style)
     return style == 2 ? Limits{2, 20} : Limits{3, 10};
 }
 
+qint64 characterCount(QStringView word)
+{
+    qint64 n = 0;
+    for (qsizetype i = 0; i < word.size(); ++i, ++n)
+        if (word[i].isHighSurrogate() && i + 1 < word.size() && word[i + 1].isLowSurrogate())
+            ++i;
+    return n;
+}
+
+LengthFit fitLength(QStringView word, Limits limits)
+{
+    const qint64 n = characterCount(word);
+    return n < limits.shortest ? LengthFit::TooShort : n > limits.longest ? LengthFit::TooLong : LengthFit::Fits;
+}
+
 Verdict judge(const Submission& word, const QStringList& found, const QString& dictionary)
 {
     const QString w = word.labelText.trimmed().toLower();
-    const qint64 n = w.size();
-    const Limits limits = lengthLimits(word.style);
-    if (n == 0)
+    if (w.isEmpty())
         return Verdict::Empty;
-    if (n < limits.shortest || n > limits.longest)
+    const qint64 n = characterCount(w);
+    if (fitLength(w, lengthLimits(word.style)) != LengthFit::Fits)
         return Verdict::BadLength;
     if (!inDictionary(dictionary, w))
         return Verdict::NotFound;

@@ -36,7 +36,14 @@ struct Limits {
     qint64 shortest;
     qint64 longest;
 };
+// The word lengths a style plays: 2 to 20 characters in the spelling style, 3 to 10 otherwise. The
+// word-list editors take the same limits, so a word they accept is one the game can accept.
 Limits lengthLimits(qint64 style);
+
+// A word's length in characters (code points): a character beyond the basic plane counts once.
+qint64 characterCount(QStringView word);
+enum class LengthFit { Fits, TooShort, TooLong };
+LengthFit fitLength(QStringView word, Limits limits);
 
 enum class Verdict {
     Empty,          // nothing to judge: the press does nothing

@@ -1,5 +1,6 @@
 // The whole road, as a player takes it: start, choose Game A, play a word, cancel one, pause and
-// resume, run out of time, return to the welcome screen and quit.
+// resume, run out of time, return to the welcome screen and quit. And the spelling road: make a
+// spelling list in its editor and play a level of the "Spelling List" style with it.
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/Entry.h"
@@ -8,11 +9,15 @@
 #include "app/Module1.h"
 #include "game/cWoodButton.h"
 #include "game/frmGame.h"
+#include "tests/support/QtPrinters.h"
 #include "tests/support/TestEnv.h"
 #include "windows/frmMain.h"
+#include "wordlists/frmSpellingList.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QSet>
 #include <QTest>
@@ -57,6 +62,38 @@ QList<int> findTraceableWord(const frmGame& game)
             continue;
         path = {start};
         if (grow(caption))
+            return path;
+    }
+    return {};
+}
+
+// Squares that spell `word` (ignoring case) on the board: adjacent, each used once. Empty when the
+// word cannot be traced.
+QList<int> findWordPath(const frmGame& game, const QString& word)
+{
+    QList<int> path;
+    std::function<bool(int)> grow = [&](int matched) {
+        if (matched == word.size())
+            return true;
+        auto fits = [&](int square) {
+            return board::isPlayable(square) && !path.contains(square)
+                && game.myLetters[square]->Caption.compare(word.at(matched), Qt::CaseInsensitive) == 0;
+        };
+        for (int next : board::neighbours(path.back())) {
+            if (!fits(next))
+                continue;
+            path.append(next);
+            if (grow(matched + 1))
+                return true;
+            path.removeLast();
+        }
+        return false;
+    };
+    for (int start = board::kFirstPlayable; start <= board::kLastPlayable; ++start) {
+        if (!board::isPlayable(start) || game.myLetters[start]->Caption.compare(word.left(1), Qt::CaseInsensitive) != 0)
+            continue;
+        path = {start};
+        if (grow(1))
             return path;
     }
     return {};
@@ -167,4 +204,75 @@ TEST(EndToEnd, PlayAGameOfGameAFromStartToQuit)
     // 9. The preferences file holds exactly the two switches.
     EXPECT_EQ(testenv::readFile(Module1::DataFile(QStringLiteral("Quillmere.ini"))),
               QByteArray("[Options]\rUseSounds=0\rUseMusic=1\r"));
+}
+
+TEST(EndToEnd, MakeASpellingListAndPlayALevelWithIt)
+{
+    Module1::ResetGlobals();
+    entry::start(App());
+    settle();
+    frmMain* welcome = SharedInstance<frmMain>::existing();
+    ASSERT_NE(welcome, nullptr);
+
+    // 1. "Create Spelling List": type three words, try one twice, close the editor.
+    bool edited = false;
+    testenv::onDialog([&edited](QDialog& dialog) {
+        auto* editor = qobject_cast<frmSpellingList*>(&dialog);
+        EXPECT_NE(editor, nullptr);
+        if (!editor)
+            return 0;
+        editor->show();   // as running it modally does
+        QLineEdit* field = editor->EditField1();
+        field->setFocus();
+        // Add Word leaves the word selected, so typing the next one replaces it.
+        for (const char* typed : {"  Tea ", "eat", "ATE", "eat"}) {
+            QTest::keyClicks(field, QString::fromLatin1(typed));
+            QTest::keyClick(field, Qt::Key_Return);
+        }
+        EXPECT_EQ(editor->rows(), QStringList({"tea", "eat", "ate"}));
+        editor->PushButton3()->click();
+        edited = true;
+        return 1;
+    });
+    menuBar1().item(QStringLiteral("mnuSpellingList"))->trigger();
+    settle();
+    ASSERT_TRUE(edited);
+    EXPECT_EQ(testenv::dialogsRun(), QStringList({"frmSpellingList"}));
+    ASSERT_EQ(testenv::messages().size(), 1);
+    EXPECT_EQ(testenv::messages().first().message, QStringLiteral("eat is already in the added word list."));
+    EXPECT_EQ(SharedInstance<frmSpellingList>::existing(), nullptr);
+    EXPECT_EQ(testenv::readFile(Module1::DataFile(QStringLiteral("SpellingList.txt"))), QByteArray("tea,eat,ate,"));
+    EXPECT_EQ(testenv::readFile(Module1::DataFile(QStringLiteral("Spelling.ini"))), QByteArray("180,0,"));
+    EXPECT_EQ(Module1::SpellingList, QStringList({"tea", "eat", "ate"}));
+
+    // 2. Choose "Spelling List" and play.
+    welcome->BevelButton5()->menu()->actions().at(2)->trigger();
+    ASSERT_EQ(Module1::myGameStyle, 2);
+    QTest::mouseClick(welcome->BevelButton1(), Qt::LeftButton);
+    settle();
+    frmGame* game = SharedInstance<frmGame>::existing();
+    ASSERT_NE(game, nullptr);
+    ASSERT_GT(game->myLevelRequirement, 0);
+
+    // 3. Trace list words until the level's requirement is met.
+    QStringList played;
+    for (const QString& word : Module1::SpellingList) {
+        if (game->LevelIsOver)
+            break;
+        const QList<int> squares = findWordPath(*game, word);
+        if (squares.isEmpty())
+            continue;
+        for (int square : squares)
+            clickSquare(*game, square);
+        QTest::keyClick(game, Qt::Key_Return);
+        played.append(word);
+        EXPECT_EQ(game->ListBox1()->count(), played.size()) << word.toStdString() << " was not accepted";
+    }
+    EXPECT_TRUE(game->LevelIsOver) << "played " << played.join(QLatin1Char(' ')).toStdString() << " of a requirement of "
+                                   << game->myLevelRequirement;
+    EXPECT_EQ(game->myLevelScore, game->myLevelRequirement);
+    EXPECT_EQ(game->StaticText5()->text(), QString::number(game->myScore));
+
+    game->closeByProgram();
+    settle();
 }

@@ -312,8 +312,9 @@ TEST(StartUp, MalformedFiles)
         {"SpellingListBlanks", "SpellingList.txt", " , ,cat,,\r\n dog,x",
          [] { EXPECT_EQ(Module1::SpellingList, (QStringList{"cat", "\r\n dog", "x"})); }},
         {"SpellingListAllBlank", "SpellingList.txt", ",,, ,", [] { EXPECT_TRUE(Module1::SpellingList.isEmpty()); }},
+        // Not valid UTF-8 as a whole: every byte is read as Latin-1, never as a replacement character.
         {"AddedWordsNonAscii", "AddedWords.txt", "caf\xc3\xa9,\xff\xfe,",
-         [] { EXPECT_TRUE(Module1::Words.endsWith(QString::fromUtf8(" café  \xef\xbf\xbd\xef\xbf\xbd "))); }},
+         [] { EXPECT_TRUE(Module1::Words.endsWith(QString::fromUtf8(" caf\xc3\x83\xc2\xa9  \xc3\xbf\xc3\xbe "))); }},
         {"FolderInPlaceOfTable", "HighScores.xml/inner", "x", defaultA},
     };
     for (const Case& c : cases) {

@@ -1,15 +1,65 @@
 #pragma once
+// The spelling-list editor: the words of the "Spelling List" style, its seconds per level and its
+// record score, under its own menu bar (File: "Import Word List"; Edit). It loads the stored list
+// when it opens and commits everything when it closes.
+
 #include "app/SharedInstance.h"
+#include "wordlists/WordListWindow.h"
 
-#include <QDialog>
+class ListBox;
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
 
-class frmSpellingList : public QDialog {
+class frmSpellingList : public WordListWindow {
     Q_OBJECT
 public:
     static constexpr bool kVisibleWhenCreated = false;
     frmSpellingList();
-    void Event_Open();
 
-protected:
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+
+    QLineEdit* EditField1() const;
+    QPushButton* PushButton1() const;
+    QPushButton* PushButton2() const;
+    QPushButton* PushButton3() const;
+    ListBox* ListBox1() const;
+    QLabel* StaticText1() const;
+    QLabel* StaticText2() const;
+    QPushButton* PushButton4() const;
+    QLabel* StaticText3() const;
+    QSlider* Slider1() const;
+    QLabel* StaticText4() const;
+    QPushButton* PushButton5() const;
+    QLabel* StaticText5() const;
+
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void PushButton3_Action();
+    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+    void PushButton4_Action();
+    void Slider1_ValueChanged();
+    void PushButton5_Action();
+
+    QAction* EditMenu() const;
+    QAction* EditSelectAll() const;
+    QAction* EditSeparator2() const;
+    QAction* EditClear() const;
+    QAction* EditPaste() const;
+    QAction* EditCopy() const;
+    QAction* EditCut() const;
+    QAction* EditSeparator1() const;
+    QAction* EditUndo() const;
+    QAction* FileMenu() const;
+    QAction* mnuOpenWordList() const;
+
+    void AddMenuHandlers(frmSpellingList* window);
+    void Event_Open();
+    void Event_Close() override;
     void done(int r) override;
+    bool _mnuOpenWordList_Action();
 };

@@ -2,12 +2,16 @@
 //   game STYLE LEVEL     the game window on a level of style 0 (Game A), 1 (Game B) or 2
 //   welcome [STYLE]      the welcome window
 //   prefs | about [TAB] | scores STYLE | wild | newhigh
-// Runs the program's own start-up first (with its data folder), then shows the window. With --grab
-// the window is written to FILE and the program quits; otherwise it stays open.
+//   spelling [WORDS] | addword [WORDS]   a word-list editor over the welcome window, its list
+//                        holding WORDS sample words (30 unless given)
+// Runs the program's own start-up first (with its data folder), then shows the window. The
+// word-list editors get a data folder of their own, so closing them never touches the player's
+// lists. With --grab the window is written to FILE and the program quits; otherwise it stays open.
 #include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Entry.h"
 #include "app/Module1.h"
+#include "app/WordListFile.h"
 #include "game/frmGame.h"
 #include "game/frmWild.h"
 #include "scores/frmNewHigh.h"
@@ -15,10 +19,27 @@
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 #include "windows/frmPrefs.h"
+#include "wordlists/frmAddWord.h"
+#include "wordlists/frmSpellingList.h"
 
 #include <QComboBox>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+
+namespace {
+
+// Every so many words of the dictionary, for a list long enough to scroll.
+QStringList sampleWords(int count)
+{
+    const QStringList all = Assets::words310().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QStringList words;
+    for (int i = 0; i < count && !all.isEmpty(); ++i)
+        words.append(all.at((qsizetype(i) * 2711) % all.size()));
+    return words;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -35,7 +56,15 @@ int main(int argc, char** argv)
     const QString what = args.value(0, QStringLiteral("welcome"));
     const auto number = [&](int i, int fallback) { return args.size() > i ? args.at(i).toInt() : fallback; };
 
+    const bool editor = what == QLatin1String("spelling") || what == QLatin1String("addword");
+    QTemporaryDir editorData;
+    if (editor)
+        qputenv("XDG_DATA_HOME", editorData.path().toLocal8Bit());
     app.Initialize();
+    if (editor)
+        WordListFile::write(Module1::DataFile(what == QLatin1String("spelling") ? QStringLiteral("SpellingList.txt")
+                                                                                 : QStringLiteral("AddedWords.txt")),
+                            sampleWords(number(1, 30)));
     Module1::UseBackMusic = false;
     Module1::SpellingList = {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")};
     QWidget* shown = nullptr;
@@ -71,6 +100,12 @@ int main(int argc, char** argv)
     } else if (what == QLatin1String("wild")) {
         SharedInstance<frmGame>::get();
         services().execDialog(*SharedInstance<frmWild>::get());
+    } else if (what == QLatin1String("spelling")) {
+        SharedInstance<frmMain>::get()->show();
+        services().execDialog(*SharedInstance<frmSpellingList>::get());
+    } else if (what == QLatin1String("addword")) {
+        SharedInstance<frmMain>::get()->show();
+        services().execDialog(*SharedInstance<frmAddWord>::get());
     } else if (what == QLatin1String("newhigh")) {
         SharedInstance<frmGame>::get()->myScore = 4321;
         services().execDialog(*SharedInstance<frmNewHigh>::get());

@@ -1,0 +1,224 @@
+#include "wordlists/WordListWindow.h"
+
+#include "app/Assets.h"
+#include "app/Controls.h"
+#include "app/Module1.h"
+#include "app/QuillWindow.h"
+#include "app/WordListFile.h"
+
+#include <QCloseEvent>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace {
+
+// Lists this run could not store, by path: the rows, and whether the stored file is being kept.
+struct Unstored {
+    QStringList rows;
+    bool fileKept = false;
+};
+QHash<QString, Unstored>& unstored()
+{
+    static QHash<QString, Unstored> lists;
+    return lists;
+}
+
+void fieldSettings(QObject* control)
+{
+    auto* field = static_cast<QLineEdit*>(control);
+    field->setMaxLength(std::numeric_limits<int>::max());   // no limit of its own
+    field->setFrame(true);
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    field->setPalette(pal);
+}
+
+// Return presses "Add Word" wherever the focus is; the other buttons take only clicks and Space.
+void defaultButton(QObject* control)
+{
+    auto* button = static_cast<QPushButton*>(control);
+    button->setDefault(true);
+    button->setAutoDefault(true);
+}
+
+void listSettings(QObject* control)
+{
+    auto* list = static_cast<ListBox*>(control);
+    list->DefaultRowHeight = 20;
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setDragDropMode(QAbstractItemView::NoDragDrop);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setFocusPolicy(Qt::StrongFocus);
+}
+
+void fitLabel(QObject* control)
+{
+    auto* label = static_cast<QLabel*>(control);
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    QRect box = label->geometry();
+    if (needed <= box.width())
+        return;
+    if (label->alignment() & Qt::AlignRight)
+        box.setLeft(box.right() + 1 - needed);
+    else
+        box.setWidth(needed);
+    label->setGeometry(box);
+}
+
+} // namespace
+
+ControlSpec WordListWindow::labelSpec(const char* name, QRect geometry, const char* text, Qt::Alignment alignment)
+{
+    return {.name = name, .kind = "Label", .geometry = geometry, .caption = text, .fontSize = 12,
+            .textColor = QColor(0xFFFFFF), .alignment = alignment, .settings = fitLabel};
+}
+
+ControlSpec WordListWindow::buttonSpec(const char* name, QRect geometry, const char* text, int fontSize)
+{
+    return {.name = name, .kind = "PushButton", .geometry = geometry, .caption = text, .fontSize = fontSize,
+            .settings = [](QObject* b) { static_cast<QPushButton*>(b)->setAutoDefault(false); }};
+}
+
+WordListWindow::WordListWindow(QSize contentSize, QColor backColor)
+    : QDialog(QuillWindow::front()), content_(new QWidget(this))
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    content_->setFixedSize(contentSize);
+    QPalette pal = content_->palette();
+    pal.setColor(QPalette::Window, backColor);
+    content_->setPalette(pal);
+    content_->setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(content_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The size is final before the first show, which centres the window over its parent.
+    layout->activate();
+}
+
+void WordListWindow::setOwnMenuBar(QMenuBar* bar)
+{
+    bar->setNativeMenuBar(false);
+    layout()->setMenuBar(bar);
+    layout()->activate();
+}
+
+QList<ControlSpec> WordListWindow::sharedDesign(int closeTop, const char* heading, int headingWidth)
+{
+    return {
+        {.name = "EditField1", .kind = "TextField", .geometry = {207, 54, 109, 22}, .fontSize = 12,
+         .settings = fieldSettings},
+        {.name = "PushButton1", .kind = "PushButton", .geometry = {207, 88, 109, 22}, .caption = "Add Word",
+         .settings = defaultButton},
+        buttonSpec("PushButton2", {207, 122, 109, 22}, "Delete Word"),
+        buttonSpec("PushButton3", {114, closeTop, 109, 22}, "Close"),
+        {.name = "ListBox1", .kind = "ListBox", .geometry = {20, 34, 175, 224}, .fontSize = 12,
+         .settings = listSettings},
+        labelSpec("StaticText1", {20, 10, headingWidth, 20}, heading, kLeftAligned),
+        labelSpec("StaticText2", {207, 33, 100, 20}, "New Word:", kLeftAligned),
+    };
+}
+
+ListBox* WordListWindow::wordList() const { return control<ListBox>("ListBox1"); }
+QLineEdit* WordListWindow::wordField() const { return control<QLineEdit>("EditField1"); }
+
+QStringList WordListWindow::rows() const
+{
+    const ListBox* list = wordList();
+    QStringList words;
+    words.reserve(list->count());
+    for (int i = 0; i < list->count(); ++i)
+        words.append(list->item(i)->text());
+    return words;
+}
+
+void WordListWindow::loadList(const QString& path, const QString& unreadable)
+{
+    if (const auto it = unstored().constFind(path); it != unstored().constEnd()) {
+        keepStoredFile_ = it->fileKept;
+        wordList()->addItems(it->rows);
+        return;
+    }
+    const WordListFile::Loaded stored = WordListFile::load(path);
+    if (stored.status == StoredFile::ReadStatus::Unreadable) {
+        keepStoredFile_ = true;
+        Module1::ShowMessageBox(unreadable, 1);
+    }
+    wordList()->addItems(stored.words);
+}
+
+bool WordListWindow::storeList(const QString& path, const QStringList& words)
+{
+    if (!keepStoredFile_ && WordListFile::write(path, words)) {
+        unstored().remove(path);
+        return true;
+    }
+    unstored().insert(path, Unstored{words, keepStoredFile_});
+    return keepStoredFile_;   // a kept file was reported when it was found
+}
+
+void WordListWindow::addWord(const wordlists::AddWordRules& rules)
+{
+    QLineEdit* field = wordField();
+    const wordlists::NewWord verdict = wordlists::checkNewWord(field->text(), rows(), rules);
+    if (!verdict.message.isEmpty())
+        Module1::ShowMessageBox(verdict.message, 1);
+    if (verdict.add)
+        wordList()->addItem(verdict.word);
+    if (verdict.selectField) {
+        field->selectAll();
+        field->setFocus();
+    }
+}
+
+void WordListWindow::deleteWord()
+{
+    ListBox* list = wordList();
+    const QList<QListWidgetItem*> chosen = list->selectedItems();
+    if (chosen.isEmpty())
+        return;
+    delete chosen.first();
+    // Qt moves the selection to the next row by itself; the player has not chosen that word.
+    list->setCurrentRow(-1);
+    list->clearSelection();
+}
+
+bool WordListWindow::paintWordCell(QPainter& g, int row, const QRect& cell) const
+{
+    if (row > wordList()->count() - 1)
+        return false;
+    if (QImage* grid = Assets::gridback())
+        g.drawImage(cell, *grid, QRect(0, 0, 100, 20));
+    g.drawRect(cell.adjusted(0, 0, -1, -1));
+    return false;
+}
+
+void WordListWindow::done(int r)
+{
+    if (!committed_) {
+        committed_ = true;
+        Event_Close();
+    }
+    QDialog::done(r);
+}
+
+void WordListWindow::reject()
+{
+    if (cancelButton_)
+        cancelButton_->click();
+}
+
+// There is no close box: a window-manager close request is ignored, as in the other dialogs.
+void WordListWindow::closeEvent(QCloseEvent* e)
+{
+    e->ignore();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// What the two word-list editors share: a fixed content area in the window's colour (under the
+// window's own menu bar where it has one), the list `ListBox1` and the field `EditField1` with Add
+// Word and Delete Word, the painting of the list's rows, loading the stored list when the window
+// opens and storing it when it closes. Every way out commits once (Event_Close); Escape presses the
+// window's cancel button and a window-manager close is ignored.
+
+#include "app/DesignTable.h"
+#include "wordlists/WordListRules.h"
+
+#include <QDialog>
+
+class ListBox;
+class QLineEdit;
+class QMenuBar;
+class QPushButton;
+
+class WordListWindow : public QDialog {
+    Q_OBJECT
+public:
+    QWidget* content() const { return content_; }
+    ListBox* wordList() const;
+    QLineEdit* wordField() const;
+    // The rows of the list as they stand.
+    QStringList rows() const;
+
+    // The window's Close event: commits the rows. Runs once, however the window closes.
+    virtual void Event_Close() = 0;
+    void done(int r) override;
+
+    // The controls both editors have, in creation order: EditField1, PushButton1 "Add Word",
+    // PushButton2 "Delete Word", PushButton3 "Close" (at closeTop), ListBox1 and the labels
+    // StaticText1 (the list's heading) and StaticText2 "New Word:".
+    static QList<ControlSpec> sharedDesign(int closeTop, const char* heading, int headingWidth);
+    // A white label of the editors' designs, in the system font of 12 pixels. A label whose text
+    // needs more room than its design box grows away from the edge it is aligned to, so no font
+    // clips it.
+    static ControlSpec labelSpec(const char* name, QRect geometry, const char* text, Qt::Alignment alignment);
+    // A push button that is neither the default nor the cancel button: Return never presses it.
+    static ControlSpec buttonSpec(const char* name, QRect geometry, const char* text, int fontSize = 0);
+    static constexpr Qt::Alignment kLeftAligned = Qt::AlignLeft | Qt::AlignVCenter;
+    static constexpr Qt::Alignment kRightAligned = Qt::AlignRight | Qt::AlignVCenter;
+
+protected:
+    WordListWindow(QSize contentSize, QColor backColor);
+    void setOwnMenuBar(QMenuBar* bar);
+    // Escape presses this button.
+    void setCancelButton(QPushButton* button) { cancelButton_ = button; }
+
+    // The window's control of that name.
+    template <class T>
+    T* control(const char* name) const
+    {
+        return findChild<T*>(QString::fromLatin1(name));
+    }
+
+    // Fills the list from the stored file. A file that exists but cannot be read is kept as it is
+    // for the rest of the run: `unreadable` tells the player once, and storeList leaves it alone.
+    void loadList(const QString& path, const QString& unreadable);
+    // Stores the rows; false when the file could not be written. Rows that were not stored (the
+    // write failed, or the file is kept) come back at the next opening in this run.
+    bool storeList(const QString& path, const QStringList& words);
+
+    void addWord(const wordlists::AddWordRules& rules);
+    void deleteWord();
+    // The background of a list cell: the wood grain and its outline on rows that hold a word.
+    bool paintWordCell(QPainter& g, int row, const QRect& cell) const;
+
+    void reject() override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* content_;
+    QPushButton* cancelButton_ = nullptr;
+    bool keepStoredFile_ = false;   // the stored file could not be read: it is kept as it is
+    bool committed_ = false;
+};
