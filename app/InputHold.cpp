@@ -1,6 +1,6 @@
 #include "app/InputHold.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QEvent>
 
 namespace {
@@ -56,6 +56,9 @@ void InputHold::letPaintThrough()
 
 bool InputHold::eventFilter(QObject* watched, QEvent* event)
 {
+    // A modal box the step opens (a failure report) must still be answerable; it blocks the rest.
+    if (QApplication::activeModalWidget())
+        return false;
     if (isUserInput(*event))
         return true;
     // A window-manager close reaches the widget as a spontaneous event, one the program makes as a

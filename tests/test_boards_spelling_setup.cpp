@@ -12,6 +12,7 @@
 #include "tests/BoardsTestSupport.h"
 #include "tests/support/TestEnv.h"
 #include "windows/WelcomeRules.h"
+#include "windows/frmMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -427,6 +428,7 @@ TEST_F(SpellingSetup, InputWaitsForTheBoard)
 {
     useList({"ab"});
     scriptRandom();
+    frmMain* welcome = SharedInstance<frmMain>::get();   // as while Play Game builds the first board
     const QPoint square(board::squareLeft(50) + 17, board::squareTop(50) + 17);
     auto press = [&] {
         QTest::mouseClick(g->content(), Qt::LeftButton, Qt::NoModifier, square);
@@ -434,13 +436,19 @@ TEST_F(SpellingSetup, InputWaitsForTheBoard)
     };
     int readings = 0;
     services().ticks = [&] {
-        if (++readings == 2)
+        if (++readings == 2) {
             press();
+            QCloseEvent request;   // the window manager's close box
+            QSpontaneKeyEvent::setSpontaneous(&request);
+            QApplication::instance()->notify(welcome, &request);
+        }
         return qint64(readings);
     };
     g->SetupStyle3();
     EXPECT_TRUE(g->LetterStringIndexes.isEmpty());
     EXPECT_TRUE(testenv::sounds().isEmpty());
+    EXPECT_EQ(SharedInstance<frmMain>::existing(), welcome);
+    welcome->closeByProgram();
 
     press();
     EXPECT_EQ(testenv::sounds(), (QStringList{"clickfast", "computerspring"}));
