@@ -103,11 +103,11 @@ void Application::LoadAddedWords()
 
 void Application::LoadSpellingList()
 {
-    // Blank entries are left out and a last word without its comma is kept, as the list editor reads
-    // the file: an empty entry could never be found on a board.
+    // A blank entry keeps its place; a last word without its comma is kept, as the list editor keeps it.
     Module1::SpellingList.clear();
-    if (const auto words = WordListFile::read(Module1::DataFile(QStringLiteral("SpellingList.txt"))))
-        Module1::SpellingList = *words;
+    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(QStringLiteral("SpellingList.txt")));
+    if (file.ok())
+        Module1::SpellingList = WordListFile::parseEntries(file.text);
 }
 
 void Application::CreateStar()

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -32,6 +33,7 @@ QHash<QString, ControlFactory>& factories()
         {QStringLiteral("TextField"), [](QWidget* p) -> QObject* { return new QLineEdit(p); }},
         {QStringLiteral("GroupBox"), [](QWidget* p) -> QObject* { return new QGroupBox(p); }},
         {QStringLiteral("TabPanel"), [](QWidget* p) -> QObject* { return new QTabWidget(p); }},
+        {QStringLiteral("ProgressBar"), [](QWidget* p) -> QObject* { return new QProgressBar(p); }},
     };
     return table;
 }

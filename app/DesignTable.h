@@ -16,8 +16,8 @@ class QWidget;
 struct ControlSpec {
     QString name{};
     QString kind{};            // "Label", "Canvas", "ListBox", "Slider", "PopupMenu", "Timer", "PushButton",
-                               // "BevelButton", "CheckBox", "TextField", "GroupBox", "TabPanel", or a
-                               // kind registered with registerControlKind()
+                               // "BevelButton", "CheckBox", "TextField", "GroupBox", "TabPanel",
+                               // "ProgressBar", or a kind registered with registerControlKind()
     QRect geometry{};          // content coordinates; ignored for timers
     QString caption{};
     QString font = QStringLiteral("System");   // "System" or size 0: the application's default font

@@ -9,14 +9,16 @@
 template <class W>
 class SharedInstance {
 public:
-    // The open instance; a new one is made and opened (Event_Open) when there is none.
+    // The open instance; a new one is made and opened (Event_Open, where the class has one) when
+    // there is none.
     static W* get()
     {
         if (!instance_) {
             W* w = new W();
             w->setAttribute(Qt::WA_DeleteOnClose);
             instance_ = w;
-            w->Event_Open();
+            if constexpr (requires { w->Event_Open(); })
+                w->Event_Open();
             if (instance_ == w && W::kVisibleWhenCreated)
                 w->show();
         }

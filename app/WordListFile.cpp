@@ -26,6 +26,20 @@ QStringList parse(const QString& text)
     return words;
 }
 
+QStringList parseEntries(const QString& text)
+{
+    QStringList parts = text.split(QLatin1Char(','));
+    QStringList entries;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const bool blank = parts[i].trimmed().isEmpty();
+        if (i + 1 < parts.size())
+            entries.append(blank ? QString() : parts[i]);
+        else if (!blank)
+            entries.append(parts[i]);
+    }
+    return entries;
+}
+
 QString format(const QStringList& words)
 {
     QString text;

@@ -20,6 +20,9 @@ QString decode(const QByteArray& bytes);
 // The parts between commas that are not blank once trimmed, in file order, each kept as it stands
 // (untrimmed, in its own case); the part after the last comma counts too.
 QStringList parse(const QString& text);
+// The spelling list as start-up reads it: one entry per comma, each part kept in its place as it
+// stands, a blank part as an empty entry; a last word without its comma is kept too.
+QStringList parseEntries(const QString& text);
 // Every word followed by ",".
 QString format(const QStringList& words);
 

@@ -48,10 +48,19 @@ QString facePicture(qint64 displayState, bool inWord, qint64 tileKind)
     return {};
 }
 
+bool hasGlyph(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
+}
+
 int glyphCell(const QString& caption, qint64 letterIndex)
 {
     if (caption == QLatin1String("?"))
         return kWildCell;
+    // Imported spelling words may bring any character onto a tile; only the letters have a glyph.
+    if (caption.size() != 1 || !hasGlyph(caption.at(0)))
+        return -1;
     if (letterIndex >= 0 && letterIndex < kLetters)
         return int(letterIndex);
     if (letterIndex >= kLowerCaseOffset && letterIndex < kLowerCaseOffset + kLetters)

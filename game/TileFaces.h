@@ -15,9 +15,12 @@ QString facePicture(qint64 displayState, bool inWord, qint64 tileKind);
 
 inline constexpr int kWildCell = 26;
 
+// Whether the letter strip has a glyph for the character: the letters A to Z, in either case.
+bool hasGlyph(QChar c);
+
 // The letter-strip cell of a square's glyph, or -1 for none: the wild mark for "?", else the cell of
-// the letter index; a lower-case letter's index is drawn as its capital, and an index outside the
-// strip draws nothing.
+// the letter index; a lower-case letter's index is drawn as its capital. A caption that is not one
+// letter A to Z (either case) and an index outside the strip draw nothing.
 int glyphCell(const QString& caption, qint64 letterIndex);
 
 } // namespace tiles

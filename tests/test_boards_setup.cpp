@@ -215,32 +215,6 @@ TEST_F(BoardSetup, ShortOrEmptyPoolStaysInside)
     EXPECT_EQ(g->myTileLetters[14], -1);
 }
 
-// The temporary spelling board: pool letters over the whole pool, no special tiles, a requirement of
-// one to five words.
-TEST_F(BoardSetup, SpellingBoardIsPlain)
-{
-    g->ratioLetters = QStringList{QString(), "C", "A", "T"};
-    Module1::SpellingLevelTime = 120;
-    struct Case { int words; qint64 requirement; };
-    for (const Case& c : {Case{0, 1}, Case{3, 3}, Case{9, 5}}) {
-        Module1::SpellingList = QStringList(c.words, QStringLiteral("cat"));
-        Module1::myGameStyle = 2;
-        g->myLevel = 6;
-        auto r = std::make_unique<ScriptedRandomSource>();
-        auto* script = r.get();
-        Module1::r = std::move(r);
-        g->SetupStyle3();
-        for (const auto& call : script->calls())
-            EXPECT_EQ(call, (QPair<qint64, qint64>(1, 3)));
-        EXPECT_EQ(script->calls().size(), 118);
-        EXPECT_EQ(g->myLevelRequirement, c.requirement);
-        EXPECT_EQ(g->StaticText1()->text(), "Level 6");
-        for (qint64 k : playableSquares())
-            EXPECT_EQ(g->myTileTypes[k], 0);
-        expectFinished("spelling");
-    }
-}
-
 // A whole game from level 1 to 11 in each style, moving on through the game flow's next level.
 TEST_F(BoardSetup, PlayEachGameThroughTheLevels)
 {

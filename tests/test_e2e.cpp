@@ -276,3 +276,61 @@ TEST(EndToEnd, MakeASpellingListAndPlayALevelWithIt)
     game->closeByProgram();
     settle();
 }
+
+TEST(EndToEnd, PlayASpellingListLevel)
+{
+    Module1::ResetGlobals();
+    const QStringList list{"cat", "dog", "bird"};
+    testenv::writeFile(testenv::dataFolder() + QStringLiteral("/SpellingList.txt"), "cat,dog,bird,");
+    entry::start(App());
+    settle();
+    ASSERT_EQ(Module1::SpellingList, list);
+
+    // 1. Choose "Spelling List" and play: the board is built behind the strip, which is gone again.
+    frmMain* welcome = SharedInstance<frmMain>::existing();
+    ASSERT_NE(welcome, nullptr);
+    welcome->BevelButton5()->menu()->actions().at(2)->trigger();
+    QTest::mouseClick(welcome->BevelButton1(), Qt::LeftButton);
+    settle();
+    frmGame* game = SharedInstance<frmGame>::existing();
+    ASSERT_NE(game, nullptr);
+    EXPECT_TRUE(game->isVisible());
+    EXPECT_EQ(game->StaticText1()->text(), QStringLiteral("Level 1"));
+    EXPECT_TRUE(testenv::messages().isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_TRUE(!w->isVisible() || qobject_cast<QuillWindow*>(w)) << w->metaObject()->className();
+    ASSERT_GE(game->myLevelRequirement, 1);
+    ASSERT_LE(game->myLevelRequirement, 3);
+
+    // 2. Trace the list words that lie on the board and submit each, until the level is complete.
+    for (const QString& word : list) {
+        const QList<int> squares = findWordPath(*game, word);
+        if (squares.isEmpty())
+            continue;
+        for (int square : squares)
+            clickSquare(*game, square);
+        EXPECT_EQ(game->StaticText3()->text(), word.toUpper());
+        const qint64 before = game->myLevelScore;
+        QTest::keyClick(game, Qt::Key_Return);
+        EXPECT_EQ(game->myLevelScore, before + 1) << word.toStdString();
+        EXPECT_EQ(game->ListBox1()->item(game->ListBox1()->count() - 1)->text(), word.toUpper());
+        if (game->LevelIsOver)
+            break;
+    }
+    ASSERT_TRUE(game->LevelIsOver) << "the level asked for words the board does not hold";
+    EXPECT_EQ(game->myLevelScore, game->myLevelRequirement);
+    EXPECT_GT(game->myScore, 0);
+
+    // 3. The bonus countdown, then "Next" builds the second level's board.
+    for (int tick = 0; tick < 100 && game->cWoodButton1()->Caption != QStringLiteral("Next"); ++tick)
+        game->Timer2()->fire();
+    ASSERT_EQ(game->cWoodButton1()->Caption, QStringLiteral("Next"));
+    QTest::keyClick(game, Qt::Key_Return);
+    EXPECT_EQ(game->StaticText1()->text(), QStringLiteral("Level 2"));
+    EXPECT_FALSE(game->LevelIsOver);
+    EXPECT_GE(game->myLevelRequirement, 1);
+    EXPECT_EQ(game->Timer1()->Mode(), 2);
+
+    game->closeByProgram();
+    settle();
+}

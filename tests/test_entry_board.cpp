@@ -370,6 +370,7 @@ TEST_F(EntryDrawing, FaceAndGlyphBySquare)
         {"lower case", 0, 0, 32, "a", false, "tile2", 0},
         {"outside the strip", 0, 0, 168, "é", false, "tile2", -1},
         {"index 26 of a plain tile", 0, 0, 26, "[", false, "tile2", -1},
+        {"two letters", 0, 0, 18, "SS", false, "tile2", -1},
     };
     const qint64 s = 66;
     const QColor blank(123, 0, 0);

@@ -229,6 +229,8 @@ TEST(EntryRules, GlyphCells)
         {"a", 32, 0},  {"z", 57, 25},                                  // lower case drawn as capitals
         {"#", -1, -1}, {"[", 26, -1}, {"@", -1, -1}, {"é", 168, -1}, {"9", -8, -1},
         {"`", 31, -1}, {"{", 58, -1},
+        // Any caption that is not one letter draws nothing, whatever its index says.
+        {"SS", 18, -1}, {"J\xcc\x8c", 9, -1}, {"É", 136, -1}, {" ", -33, -1}, {"", 0, -1}, {"aa", 32, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tiles::glyphCell(QString::fromUtf8(c.caption), c.index), c.cell) << c.caption;

@@ -298,6 +298,7 @@ TEST_F(Fixture, SpellingRecordIsAnnouncedAndStored)
     Module1::myGameStyle = 2;
     Module1::SpellingHighScore = 37;
     frmGame* game = SharedInstance<frmGame>::get();
+    testenv::messages().clear();   // the empty list's board has nothing to place, and says so
     game->myScore = 37;
     game->Check4NewHighScore();
     EXPECT_TRUE(testenv::messages().isEmpty());
@@ -319,6 +320,7 @@ TEST_F(Fixture, UnwritableDataFolderIsReportedAndTheRecordKept)
     testenv::writeFile(testenv::dataFolder(), "not a folder");
     Module1::myGameStyle = 2;
     frmGame* game = SharedInstance<frmGame>::get();
+    testenv::messages().clear();   // the empty list's board has nothing to place, and says so
     game->myScore = 10;
     game->Check4NewHighScore();
     EXPECT_EQ(Module1::SpellingHighScore, 10);

@@ -310,8 +310,8 @@ TEST(StartUp, MalformedFiles)
              EXPECT_EQ(Module1::SpellingHighScore, 0);
          }},
         {"SpellingListBlanks", "SpellingList.txt", " , ,cat,,\r\n dog,x",
-         [] { EXPECT_EQ(Module1::SpellingList, (QStringList{"cat", "\r\n dog", "x"})); }},
-        {"SpellingListAllBlank", "SpellingList.txt", ",,, ,", [] { EXPECT_TRUE(Module1::SpellingList.isEmpty()); }},
+         [] { EXPECT_EQ(Module1::SpellingList, (QStringList{"", "", "cat", "", "\r\n dog", "x"})); }},
+        {"SpellingListAllBlank", "SpellingList.txt", ",,, ,", [] { EXPECT_EQ(Module1::SpellingList, QStringList(4)); }},
         // Not valid UTF-8 as a whole: every byte is read as Latin-1, never as a replacement character.
         {"AddedWordsNonAscii", "AddedWords.txt", "caf\xc3\xa9,\xff\xfe,",
          [] { EXPECT_TRUE(Module1::Words.endsWith(QString::fromUtf8(" caf\xc3\x83\xc2\xa9  \xc3\xbf\xc3\xbe "))); }},

@@ -210,23 +210,30 @@ TEST_F(WelcomeWindow, PlayGameFormsTheDictionaryOfTheStyle)
     EXPECT_TRUE(testenv::messages().isEmpty());
 }
 
-TEST_F(WelcomeWindow, SpellingStyleWithoutWordsStartsNothing)
+TEST_F(WelcomeWindow, SpellingStyleWithoutWordsPlaysNoGame)
 {
     Module1::Words = QStringLiteral(" before ");
     frmMain* w = welcome();
     pickStyle(w, 2);
-    for (Start how : {Start::PlayGame, Start::NewGame}) {
-        start(w, how);
-        ASSERT_EQ(testenv::messages().size(), 1) << int(how);
-        const MessageSpec shown = testenv::messages().takeFirst();
-        EXPECT_EQ(shown.message, "No spelling words available.");
-        EXPECT_EQ(shown.icon, 1);
-        EXPECT_EQ(shown.actionText, "Close Message");
-        EXPECT_EQ(game(), nullptr);
-        EXPECT_EQ(SharedInstance<frmMain>::existing(), w);
-        EXPECT_EQ(Module1::myGameStyle, 2);
-        EXPECT_EQ(Module1::Words, " before ");
-    }
+    start(w, Start::PlayGame);
+    ASSERT_EQ(testenv::messages().size(), 1);
+    const MessageSpec shown = testenv::messages().takeFirst();
+    EXPECT_EQ(shown.message, "No spelling words available.");
+    EXPECT_EQ(shown.icon, 1);
+    EXPECT_EQ(shown.actionText, "Close Message");
+    EXPECT_EQ(game(), nullptr);
+    EXPECT_EQ(SharedInstance<frmMain>::existing(), w);
+    EXPECT_EQ(Module1::myGameStyle, 2);
+    EXPECT_EQ(Module1::Words, " before ");
+
+    // "New Game" does not look at the list: the game opens, and its board says that it has nothing
+    // to place.
+    start(w, Start::NewGame);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_FALSE(welcomeOpen());
+    ASSERT_EQ(testenv::messages().size(), 1);
+    EXPECT_EQ(testenv::messages()[0].message, "None of the spelling words can be played on this board.");
+    EXPECT_EQ(Module1::Words, " before ");
 }
 
 TEST_F(WelcomeWindow, WelcomeAndGameWindowsTakeEachOthersPlace)

@@ -255,10 +255,11 @@ bool frmMain::_mnuAbout_Action()
     return false;
 }
 
+// Unlike Play Game, no list check and no new dictionary: a board with nothing to place tells the
+// player so itself.
 bool frmMain::_mnuNewGame_Action()
 {
-    if (!spellingWordsMissing())
-        openGameHere();
+    openGameHere();
     return false;
 }
 

@@ -1,5 +1,6 @@
 // showwindow WHAT [ARGS] [--grab FILE]
-//   game STYLE LEVEL     the game window on a level of style 0 (Game A), 1 (Game B) or 2
+//   game STYLE LEVEL     the game window on a level of style 0 (Game A), 1 (Game B) or 2 (the data
+//                        folder's spelling list, or cat, dog and bird)
 //   welcome [STYLE]      the welcome window
 //   prefs | about [TAB] | scores STYLE | wild | newhigh
 //   spelling [WORDS] | addword [WORDS]   a word-list editor over the welcome window, its list
@@ -16,6 +17,7 @@
 #include "game/frmWild.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmShowHigh.h"
+#include "windows/WelcomeRules.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 #include "windows/frmPrefs.h"
@@ -66,7 +68,9 @@ int main(int argc, char** argv)
                                                                                  : QStringLiteral("AddedWords.txt")),
                             sampleWords(number(1, 30)));
     Module1::UseBackMusic = false;
-    Module1::SpellingList = {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")};
+    // The data folder's spelling list when it has one, so a list's board generation can be watched.
+    if (Module1::SpellingList.isEmpty())
+        Module1::SpellingList = {QStringLiteral("cat"), QStringLiteral("dog"), QStringLiteral("bird")};
     QWidget* shown = nullptr;
     // Modal windows are shown without blocking, so they can be looked at and grabbed.
     services().execDialog = [&shown](QDialog& d) {
@@ -76,7 +80,8 @@ int main(int argc, char** argv)
     };
     if (what == QLatin1String("game")) {
         Module1::myGameStyle = number(1, 0);
-        Module1::Words = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+        Module1::Words = Module1::myGameStyle == 2 ? welcome::spellingDictionary(Module1::SpellingList)
+                                                   : QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
         frmGame* game = SharedInstance<frmGame>::get();
         game->myLevel = number(2, 1);
         game->SetupBoard();

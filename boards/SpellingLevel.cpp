@@ -1,0 +1,83 @@
+#include "boards/SpellingLevel.h"
+
+#include "boards/SpellingSearch.h"
+#include "game/TileFaces.h"
+#include "game/WordRules.h"
+
+#include <algorithm>
+
+namespace spelling {
+
+namespace {
+
+constexpr qint64 kSpellingStyle = 2;
+
+bool onlyLettersAtoZ(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), tiles::hasGlyph);
+}
+
+} // namespace
+
+qint64 longestWordLength(const QStringList& list)
+{
+    qint64 longest = 0;
+    for (const QString& word : list)
+        longest = std::max<qint64>(longest, word.toUcs4().size());
+    return longest;
+}
+
+bool generationEnds(bool allFound, qint64 bestCount, qint64 elapsed, qint64 longestWord)
+{
+    if (allFound || longestWord == 0)
+        return true;
+    return (bestCount >= 0 && elapsed > kTimeLimitTicks) || elapsed > kHardLimitTicks;
+}
+
+// A word counts only when the player can see it on the tiles, trace it and have it accepted, so the
+// level can always be completed. Left out, each by the check of a submitted word that would refuse it:
+// - repeats and case variants after the first ("Duplicate Word");
+// - words outside the spelling style's 2 to 20 letters ("Invalid Word");
+// - words the dictionary string does not hold as the level starts ("Word not Found"; New Game from
+//   the welcome window keeps the dictionary it finds);
+// - words holding "?" (clicking that tile opens the letter picker) or any character but the letters
+//   A to Z, a space included (no tile shows it).
+QStringList countableWords(const QStringList& list, const QString& dictionary, qint64 level)
+{
+    QStringList counted;
+    for (const QString& entry : list) {
+        if (!onlyLettersAtoZ(entry))
+            continue;
+        wordrules::Submission word;
+        word.labelText = entry.toUpper();
+        word.lastCaption = word.labelText.right(1);
+        word.hasSquares = true;
+        word.style = kSpellingStyle;
+        word.level = level;
+        if (wordrules::judge(word, counted, dictionary) == wordrules::Verdict::Accepted)
+            counted.append(word.labelText);
+    }
+    return counted;
+}
+
+Captions visibleLetters(const Captions& shown)
+{
+    Captions visible;
+    for (size_t k = 1; k < visible.size(); ++k) {
+        const QString& caption = shown[k];
+        if (caption.size() == 1 && tiles::hasGlyph(caption.at(0)))
+            visible[k] = caption;
+    }
+    return visible;
+}
+
+qint64 levelRequirement(const Captions& shown, const QStringList& list, const QString& dictionary, qint64 level)
+{
+    const QStringList words = countableWords(list, dictionary, level);
+    if (words.isEmpty())
+        return 0;
+    // Each word is listed once, so every word traced matches once.
+    return find(visibleLetters(shown), words, longestWordLength(words)).spellingMax + 1;
+}
+
+} // namespace spelling

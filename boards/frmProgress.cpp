@@ -1,0 +1,75 @@
+#include "boards/frmProgress.h"
+
+#include "app/DesignTable.h"
+#include "app/QuillWindow.h"
+
+#include <QCloseEvent>
+#include <QProgressBar>
+
+namespace {
+
+constexpr QSize kSize(311, 20);
+
+const QList<ControlSpec>& design()
+{
+    static const QList<ControlSpec> table{
+        ControlSpec{.name = "ProgressBar1", .kind = "ProgressBar", .geometry = {QPoint(0, 0), kSize},
+                    .settings = [](QObject* control) {
+                        auto* bar = static_cast<QProgressBar*>(control);
+                        bar->setRange(0, frmProgress::kMaximum);
+                        bar->setValue(0);
+                        bar->setTextVisible(false);
+                    }},
+    };
+    return table;
+}
+
+} // namespace
+
+frmProgress::frmProgress()
+{
+    Layout();
+    CreateControls();
+}
+
+void frmProgress::Layout()
+{
+    setWindowTitle(QString());
+    // No title bar and no boxes; it never takes the focus from the game window.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(kSize);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0x804000));
+    setPalette(pal);
+    setAutoFillBackground(true);
+    // Centred over the main window in front, as the other secondary windows are over theirs; the game
+    // window being opened takes the welcome window's place, so that is where it will stand too.
+    if (const QuillWindow* front = QuillWindow::front())
+        move(front->frameGeometry().center() - QPoint(kSize.width() / 2, kSize.height() / 2));
+}
+
+void frmProgress::CreateControls()
+{
+    _CreateControls0();
+}
+
+void frmProgress::_CreateControls0()
+{
+    buildControls(this, design());
+}
+
+QProgressBar* frmProgress::ProgressBar1() const
+{
+    return findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
+}
+
+void frmProgress::closeEvent(QCloseEvent* e)
+{
+    if (e->spontaneous()) {
+        e->ignore();
+        return;
+    }
+    SharedInstance<frmProgress>::release(this);
+    e->accept();   // the dialog's own close would ask reject(), which does nothing here
+}

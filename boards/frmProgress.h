@@ -1,0 +1,29 @@
+#pragma once
+// The progress strip: a title-less brown strip filled by one bar of 0..180, shown without blocking
+// while a spelling-list board is generated. It has no code of its own beyond its construction; the
+// generation sets the bar and closes the strip.
+
+#include "app/SharedInstance.h"
+
+#include <QDialog>
+
+class QProgressBar;
+
+class frmProgress : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr bool kVisibleWhenCreated = true;
+    static constexpr int kMaximum = 180;
+
+    frmProgress();
+
+    void Layout();
+    void CreateControls();
+    void _CreateControls0();
+    QProgressBar* ProgressBar1() const;
+
+protected:
+    // With no close box, only the program closes the strip; Escape does nothing either.
+    void closeEvent(QCloseEvent* e) override;
+    void reject() override {}
+};
