@@ -74,11 +74,17 @@ void Application::Initialize()
 
 void Application::GetHighScores()
 {
-    // A file that is missing or cannot be read by position gives the default table; loading never
-    // writes, so such a file stays as it is until the next save of its table.
+    // A file that is missing or cannot be read gives the default table. Loading never writes: an
+    // unreadable file stays as it is and is noted, so the first save over it keeps it aside.
     auto load = [](const QString& name) {
-        const auto bytes = StoredFile::read(Module1::DataFile(name));
-        return bytes ? HighScoreTable::fromText(*bytes) : HighScoreTable::defaultTable();
+        const StoredFile::ReadResult file = StoredFile::readChecked(Module1::DataFile(name));
+        std::optional<QDomDocument> table;
+        if (file.ok())
+            table = HighScoreTable::fromText(file.bytes);
+        Module1::unreadTableFiles.removeAll(name);
+        if (file.status != StoredFile::ReadStatus::Missing && !table)
+            Module1::unreadTableFiles.append(name);
+        return table ? *table : HighScoreTable::defaultTable();
     };
     Module1::myHighScores = load(QStringLiteral("HighScores.xml"));
     Module1::myHighScores2 = load(QStringLiteral("HighScores2.xml"));
@@ -92,12 +98,16 @@ void Application::GetHighScores()
 
 void Application::LoadAddedWords()
 {
-    const auto words = WordListFile::read(Module1::DataFile(QStringLiteral("AddedWords.txt")));
-    if (!words)
+    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(QStringLiteral("AddedWords.txt")));
+    if (!file.ok())
         return;
+    // Straight from the text: no list of the words is held on the way.
     QString added;
-    for (const QString& word : *words)
-        added += QLatin1Char(' ') + word + QLatin1Char(' ');
+    WordListFile::forEachWord(file.text, [&added](QStringView word) {
+        added += QLatin1Char(' ');
+        added += word;
+        added += QLatin1Char(' ');
+    });
     Module1::Words += added;
 }
 

@@ -1,5 +1,7 @@
 #include "app/HighScoreTable.h"
 
+#include <QXmlStreamReader>
+
 namespace HighScoreTable {
 namespace {
 
@@ -42,11 +44,33 @@ bool readableByPosition(const QDomDocument& doc)
     return true;
 }
 
-QDomDocument fromText(const QByteArray& text)
+bool fitsTableShape(const QByteArray& text)
 {
+    constexpr int kLevels = 3;   // the root, an entry, a field
+    constexpr int kElements = 1 + kEntries * (1 + 3);
+    QXmlStreamReader reader(text);
+    // As the document parser reads a table: prefixes need no declaration.
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    int elements = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement && (++depth > kLevels || ++elements > kElements))
+            return false;
+        if (token == QXmlStreamReader::EndElement)
+            --depth;
+    }
+    return !reader.hasError();
+}
+
+std::optional<QDomDocument> fromText(const QByteArray& text)
+{
+    // Building a document costs time in its depth, so a deep or huge one is refused before that.
+    if (!fitsTableShape(text))
+        return std::nullopt;
     QDomDocument doc;
     if (!doc.setContent(text) || !readableByPosition(doc))
-        return defaultTable();
+        return std::nullopt;
     // A save writes UTF-8; a kept declaration naming another encoding would garble the names on the
     // next read.
     const QDomNode first = doc.firstChild();

@@ -4,6 +4,7 @@
 
 #include <QDomDocument>
 #include <QString>
+#include <optional>
 
 namespace HighScoreTable {
 
@@ -18,9 +19,12 @@ QDomDocument defaultTable();
 // Whether a document can be read by position: a document element with ten child nodes, each an
 // element with three child nodes that are elements.
 bool readableByPosition(const QDomDocument& doc);
-// The document a stored text gives; the default table when the text does not parse or cannot be
-// read by position.
-QDomDocument fromText(const QByteArray& text);
+// Whether a stored text keeps within what a table can be while it is streamed: elements no deeper
+// than an entry's fields and no more of them than ten entries hold, and well-formed.
+bool fitsTableShape(const QByteArray& text);
+// The document a stored text gives; nullopt when the text does not fit a table's shape, does not
+// parse or cannot be read by position.
+std::optional<QDomDocument> fromText(const QByteArray& text);
 // The serialised text as it is stored: no indentation, no declaration of its own.
 QByteArray toText(const QDomDocument& doc);
 

@@ -2,9 +2,10 @@
 
 #include "app/Assets.h"
 #include "app/HighScoreTable.h"
+#include "app/StoredFile.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -30,6 +31,7 @@ void ResetGlobals()
     SpellingLevelTime = 0;
     aniStar = QList<QImage>(10);
     ShowFlash = false;
+    unreadTableFiles.clear();
 }
 
 void ShowMessageBox(const QString& message, qint64 icon)
@@ -118,6 +120,28 @@ void ShowHelp()
     ShowMessageBox(QStringLiteral("Error finding help file."), 2);
 }
 
+namespace {
+
+// A table file that could not be read at start-up is the player's old table: before the first save
+// over it, it is moved aside and the player is told where. False when it could not be moved; then
+// it must not be written over.
+bool keepUnreadTable(const QString& path)
+{
+    const QFileInfo old(path);
+    if (!old.exists() && !old.isSymLink())
+        return true;   // gone since start-up: nothing to keep
+    const QString kept = StoredFile::keepAside(path, QStringLiteral(".bad"));
+    if (kept.isEmpty())
+        return false;
+    ShowMessageBox(QStringLiteral("The old high scores could not be read, so a new table was started. "
+                                  "The old file was kept as %1.")
+                       .arg(QDir::toNativeSeparators(kept)),
+                   1);
+    return true;
+}
+
+} // namespace
+
 void SaveHighScores()
 {
     const QDomDocument* table = nullptr;
@@ -132,17 +156,22 @@ void SaveHighScores()
         ShowMessageBox(errorSaving, 1);
         return;
     }
-    // The old file stays whole until the new text is safely written.
-    QSaveFile file(DataFile(name));
-    if (!file.open(QIODevice::WriteOnly)) {
-        ShowMessageBox(QStringLiteral("Error finding high scores file!"), 1);
+    const QString path = DataFile(name);
+    if (unreadTableFiles.contains(name) && !keepUnreadTable(path)) {
+        ShowMessageBox(errorSaving, 1);
         return;
     }
-    const QByteArray bytes = HighScoreTable::toText(*table);
-    if (file.write(bytes) != bytes.size())
-        file.cancelWriting();
-    if (!file.commit())
+    unreadTableFiles.removeAll(name);
+    switch (StoredFile::writeChecked(path, HighScoreTable::toText(*table))) {
+    case StoredFile::WriteStatus::Ok:
+        break;
+    case StoredFile::WriteStatus::CannotCreate:
+        ShowMessageBox(QStringLiteral("Error finding high scores file!"), 1);
+        break;
+    case StoredFile::WriteStatus::Failed:
         ShowMessageBox(errorSaving, 1);
+        break;
+    }
 }
 
 } // namespace Module1

@@ -30,6 +30,10 @@ inline qint64 SpellingHighScore = 0;
 inline qint64 SpellingLevelTime = 0;
 inline QList<QImage> aniStar = QList<QImage>(10);   // star frames in slots 0..8; slot 9 stays empty
 inline bool ShowFlash = false;
+// The table files ("HighScores.xml", "HighScores2.xml") that existed at start-up but could not be
+// read. The first save over each moves the old file aside and tells the player once; the name then
+// leaves this list, and the next start finds the new table.
+inline QStringList unreadTableFiles;
 
 // Puts every global back to its start value (the program's entry, and tests).
 void ResetGlobals();

@@ -19,25 +19,28 @@ QString decode(const QByteArray& bytes)
 QStringList parse(const QString& text)
 {
     QStringList words;
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        if (!part.trimmed().isEmpty())
-            words.append(part);
-    }
+    forEachWord(text, [&words](QStringView word) { words.append(word.toString()); });
     return words;
 }
 
 QStringList parseEntries(const QString& text)
 {
-    QStringList parts = text.split(QLatin1Char(','));
+    // Part by part as views, into a list sized once: a list near the read cap has millions of
+    // entries, and a list of all its parts beside them would double the memory.
     QStringList entries;
-    for (qsizetype i = 0; i < parts.size(); ++i) {
-        const bool blank = parts[i].trimmed().isEmpty();
-        if (i + 1 < parts.size())
-            entries.append(blank ? QString() : parts[i]);
-        else if (!blank)
-            entries.append(parts[i]);
+    entries.reserve(text.count(QLatin1Char(',')) + 1);
+    for (qsizetype start = 0;;) {
+        const qsizetype comma = text.indexOf(QLatin1Char(','), start);
+        const QStringView part = QStringView(text).sliced(start, (comma < 0 ? text.size() : comma) - start);
+        const bool blank = part.trimmed().isEmpty();
+        if (comma < 0) {
+            if (!blank)
+                entries.append(part.toString());
+            return entries;
+        }
+        entries.append(blank ? QString() : part.toString());
+        start = comma + 1;
     }
-    return entries;
 }
 
 QString format(const QStringList& words)

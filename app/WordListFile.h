@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringTokenizer>
 #include <optional>
 
 namespace WordListFile {
@@ -17,8 +18,18 @@ namespace WordListFile {
 // never turns into replacement characters that the next save would keep.
 QString decode(const QByteArray& bytes);
 
-// The parts between commas that are not blank once trimmed, in file order, each kept as it stands
-// (untrimmed, in its own case); the part after the last comma counts too.
+// Calls `use` with each part between commas that is not blank once trimmed, in file order, as it
+// stands (untrimmed, in its own case); the part after the last comma counts too. The parts are
+// views into `text`: a list of tiny words near the read cap costs no string per blank part.
+template <class Use>
+void forEachWord(QStringView text, Use use)
+{
+    for (QStringView part : QStringTokenizer(text, u','))
+        if (!part.trimmed().isEmpty())
+            use(part);
+}
+
+// The words forEachWord finds.
 QStringList parse(const QString& text);
 // The spelling list as start-up reads it: one entry per comma, each part kept in its place as it
 // stands, a blank part as an empty entry; a last word without its comma is kept too.

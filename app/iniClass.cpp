@@ -6,6 +6,17 @@
 
 namespace {
 constexpr QChar CR = QChar(13);
+constexpr QChar LF = QChar(10);
+
+// Where a value that starts at `from` ends: the first CR, or a line feed in a line that lacks its
+// CR, so a file edited elsewhere never loses the lines after the value; -1 when neither follows.
+qsizetype valueEnd(const QString& text, qsizetype from)
+{
+    for (qsizetype i = from; i < text.size(); ++i)
+        if (text[i] == CR || text[i] == LF)
+            return i;
+    return -1;
+}
 } // namespace
 
 iniClass::iniClass(const QString& file) : iniFileName(file) {}
@@ -23,9 +34,9 @@ QString iniClass::lookUp(const QString& text, const QString& section, const QStr
         return {};
     // From the match's second character to the line's end; the value follows the first "=" there.
     QString line = afterHeader.mid(match + 1);
-    const qsizetype cr = line.indexOf(CR);
-    if (cr >= 0)
-        line.truncate(cr);
+    const qsizetype end = valueEnd(line, 0);
+    if (end >= 0)
+        line.truncate(end);
     const qsizetype equals = line.indexOf(QLatin1Char('='));
     return equals < 0 ? QString() : line.mid(equals + 1);
 }
@@ -83,22 +94,20 @@ QString iniClass::withPreference(const QString& original, const QString& section
     qsizetype equals = body.indexOf(QLatin1Char('='), k + 1);
     if (equals < 0)
         equals = k + key.size();
-    const qsizetype lineEnd = body.indexOf(CR, equals);   // found: the body ends with CR
-    return before + header + body.left(equals + 1) + value + CR + body.mid(lineEnd + 1) + tail;
+    // The line's own end stays as the file had it.
+    const qsizetype lineEnd = valueEnd(body, equals);   // found: the body ends with CR
+    return before + header + body.left(equals + 1) + value + body.mid(lineEnd) + tail;
 }
 
 void iniClass::SetPreference(const QString& section, const QString& key, const QString& value)
 {
     // A missing file is created holding just the header and the key line.
-    QString text;
-    if (QFileInfo::exists(iniFileName)) {
-        const auto bytes = StoredFile::read(iniFileName);
-        if (!bytes)
-            throw PreferenceFileError("The preferences file cannot be read: " + iniFileName.toStdString());
-        // Read and written byte for byte, so an update leaves every other byte of the file as it was;
-        // the program's own keys and values are ASCII.
-        text = QString::fromLatin1(*bytes);
-    }
+    const StoredFile::ReadResult file = StoredFile::readChecked(iniFileName);
+    if (file.status == StoredFile::ReadStatus::Unreadable)
+        throw PreferenceFileError("The preferences file cannot be read: " + iniFileName.toStdString());
+    // Read and written byte for byte, so an update leaves every other byte of the file as it was; the
+    // program's own keys and values are ASCII.
+    const QString text = QString::fromLatin1(file.bytes);
     if (!StoredFile::write(iniFileName, withPreference(text, section, key, value).toLatin1()))
         throw PreferenceFileError("The preferences file cannot be written: " + iniFileName.toStdString());
 }

@@ -167,11 +167,9 @@ static void BM_JudgeSubmittedWord(benchmark::State& state)
 }
 BENCHMARK(BM_JudgeSubmittedWord)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
-// The one-time cost of indexing a new dictionary string, paid by the first word judged after it
-// changes.
-static void BM_DictionaryIndexFirstLookup(benchmark::State& state)
+// The first lookup in a fresh copy of `dictionary`, which indexes it anew.
+static void timeFirstLookups(benchmark::State& state, const QString& dictionary)
 {
-    const QString& dictionary = fullDictionary();
     for (auto _ : state) {
         state.PauseTiming();
         QString fresh = dictionary;
@@ -179,6 +177,13 @@ static void BM_DictionaryIndexFirstLookup(benchmark::State& state)
         state.ResumeTiming();
         benchmark::DoNotOptimize(wordrules::inDictionary(fresh, QStringLiteral("quartz")));
     }
+}
+
+// The one-time cost of indexing a new dictionary string, paid by the first word judged after it
+// changes.
+static void BM_DictionaryIndexFirstLookup(benchmark::State& state)
+{
+    timeFirstLookups(state, fullDictionary());
 }
 BENCHMARK(BM_DictionaryIndexFirstLookup)->Unit(benchmark::kMillisecond);
 
@@ -190,3 +195,13 @@ static void BM_DictionaryScanIgnoringCase(benchmark::State& state)
         benchmark::DoNotOptimize(dictionary.contains(QStringLiteral(" qzxwv "), Qt::CaseInsensitive));
 }
 BENCHMARK(BM_DictionaryScanIgnoringCase)->Unit(benchmark::kMicrosecond);
+
+// Indexing a dictionary string whose added words are one word repeated (argument: the copies), as
+// "Play Game" builds it from such an "AddedWords.txt"; the first word judged pays for it.
+static void BM_DictionaryIndexRepeatedAddedWords(benchmark::State& state)
+{
+    const QString dictionary = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ')
+        + QStringLiteral(" aardvark ").repeated(state.range(0));
+    timeFirstLookups(state, dictionary);
+}
+BENCHMARK(BM_DictionaryIndexRepeatedAddedWords)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);

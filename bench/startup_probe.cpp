@@ -3,6 +3,9 @@
 //   qapp       a bare QApplication, nothing shown
 //   window     a minimal Qt window program: an empty 775 x 540 window with a two-menu menu bar
 //   quillmere  the game's own start-up, as app/main.cpp runs it, up to the painted welcome window
+// A second argument names a file that receives, at the end, the process's peak resident memory in
+// kB (VmHWM): unlike the parent's account of a child, it leaves out what the parent held before
+// the exec.
 
 #include "app/Application.h"
 #include "app/Assets.h"
@@ -10,6 +13,7 @@
 #include "app/Module1.h"
 #include "windows/frmMain.h"
 
+#include <QFile>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
@@ -17,6 +21,24 @@
 #include <cstring>
 
 namespace {
+
+const char* peakReportFile = nullptr;
+
+void reportPeak()
+{
+    if (!peakReportFile)
+        return;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            QFile out(QFile::decodeName(peakReportFile));
+            if (out.open(QIODevice::WriteOnly))
+                out.write(line.mid(6).replace("kB", "").trimmed());
+        }
+    }
+}
 
 // Ends the process right after the first paint event of a window that `isTarget` accepts.
 class FirstPaintExit : public QObject {
@@ -28,7 +50,10 @@ protected:
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType()
             && isTarget_(static_cast<QWidget*>(watched)->window()))
-            QTimer::singleShot(0, [] { std::_Exit(0); });
+            QTimer::singleShot(0, [] {
+                reportPeak();
+                std::_Exit(0);
+            });
         return false;
     }
 
@@ -69,6 +94,7 @@ int quillmere(int argc, char** argv)
 int main(int argc, char** argv)
 {
     const char* mode = argc > 1 ? argv[1] : "";
+    peakReportFile = argc > 2 ? argv[2] : nullptr;
     if (std::strcmp(mode, "qapp") == 0) {
         QApplication app(argc, argv);
         return 0;

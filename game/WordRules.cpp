@@ -237,26 +237,31 @@ struct DictionaryIndex {
             h = kHashSeed;
         }
     }
+    // A word already held is not added again: each copy would otherwise lengthen the run that every
+    // later copy probes to its end, so a list of one word repeated costs quadratic time.
     void insert(quint64 h, quint32 start, quint32 length)
     {
-        const size_t mask = table.size() - 1;
-        size_t at = size_t(h) & mask;
-        while (table[at].length != 0)
-            at = (at + 1) & mask;
-        table[at] = Slot{start, length};
+        const QStringView word = QStringView(source).mid(start, length);
+        size_t at = find(h, word);
+        if (table[at].length == 0)
+            table[at] = Slot{start, length};
     }
     bool contains(QStringView word) const
     {
-        if (table.empty())
-            return false;
+        return !table.empty() && table[find(foldedHash(word), word)].length != 0;
+    }
+    // The slot holding the word, or the empty slot that ends its run.
+    size_t find(quint64 h, QStringView word) const
+    {
         const size_t mask = table.size() - 1;
-        for (size_t at = size_t(foldedHash(word)) & mask; table[at].length != 0; at = (at + 1) & mask) {
+        size_t at = size_t(h) & mask;
+        for (; table[at].length != 0; at = (at + 1) & mask) {
             const Slot& slot = table[at];
             if (qsizetype(slot.length) == word.size()
                 && QStringView(source).mid(slot.start, slot.length).compare(word, Qt::CaseInsensitive) == 0)
-                return true;
+                break;
         }
-        return false;
+        return at;
     }
 };
 

@@ -7,9 +7,11 @@
 #include "windows/frmMain.h"
 
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 
 HighScoreList::HighScoreList(QWidget* parent) : QTableWidget(parent)
 {
@@ -79,6 +81,34 @@ const QList<ControlSpec>& design()
         return t;
     }();
     return table;
+}
+
+// The start of a cell's text that draws exactly as the whole text does. A cell shows one line,
+// elided, so text far beyond its width or past a few line breaks never shows; but the view lays out
+// the whole text at every repaint, which a name as long as a file allows makes slow.
+QString shownPart(const QString& text, const QFont& font, int width)
+{
+    const QFontMetricsF metrics(font);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype length = 64; length < text.size(); length *= 2) {
+        graphemes.setPosition(length);
+        const qsizetype cut = graphemes.isAtBoundary() ? length : graphemes.toNextBoundary();
+        if (cut < 0 || cut >= text.size())
+            break;
+        // White space does not count toward the width: it may hang at a line's end without
+        // starting the next line.
+        QString ink;
+        int lineBreaks = 0;
+        for (QChar c : QStringView(text).left(cut)) {
+            if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+                ++lineBreaks;
+            else if (!c.isSpace())
+                ink += c;
+        }
+        if (lineBreaks >= 4 || metrics.horizontalAdvance(ink) > 8.0 * width)
+            return text.left(cut);
+    }
+    return text;
 }
 
 } // namespace
@@ -164,7 +194,7 @@ void frmShowHigh::Event_Open()
         list->insertRow(row);
         list->setRowHeight(row, list->DefaultRowHeight);
         for (int c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
+            auto* item = new QTableWidgetItem(shownPart(cells[c], list->font(), list->viewport()->width()));
             item->setTextAlignment(Qt::AlignCenter);
             list->setItem(row, c, item);
         }

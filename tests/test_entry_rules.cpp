@@ -177,6 +177,8 @@ TEST(EntryRules, DictionaryLookupMatchesFramedSearch)
         QStringLiteral(" cat dog"),            // the last word has none after it
         QStringLiteral("  Ice Cream  tea  "),  // a spelling entry with a space inside
         QStringLiteral(" Éclair crème cat cat "),   // accents fold too; a word listed twice
+        // One word many times over, in several cases, with other words after the copies.
+        QStringLiteral(" cat  CAT  Cat ").repeated(300) + QStringLiteral(" dog  ice cream "),
         QString::fromUtf8(" \xF0\x90\x90\x80 cat \xF0\x90\x90\xA9\xF0\x90\x90\x81 "),   // letters beyond the basic plane
         QString(),
     };

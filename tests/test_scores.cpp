@@ -413,3 +413,44 @@ TEST_F(Fixture, TableWindowFitsTenRowsAndPaintsEveryCell)
     EXPECT_LE(last.bottom(), list->viewport()->height() - 1);
     w->PushButton1()->click();
 }
+
+namespace {
+
+// A name longer than any cell is drawn from its start only, and looks exactly as the whole name
+// would; the table keeps the whole name.
+TEST_F(Fixture, TableWindowDrawsALongNameAsTheWholeNameWouldLook)
+{
+    struct Case {
+        const char* name;
+        QString text;
+        bool shortened;
+    };
+    const Case cases[] = {
+        {"Short", QStringLiteral("Ann"), false},
+        {"OneLongWord", QStringLiteral("W").repeated(20000), true},
+        {"ManyWords", QStringLiteral("Ann Bea ").repeated(3000), true},
+        {"SpaceRunBeforeAWord", QStringLiteral("a") + QStringLiteral(" ").repeated(5000) + QStringLiteral("b"), false},
+        {"LineBreaks", QStringLiteral("line\n").repeated(2000), true},
+        {"CombiningMarks", QString::fromUtf8("e\xcc\x81").repeated(8000), true},
+        {"WideCharacters", QString::fromUtf8("\xe5\x90\x8d\xe5\x89\x8d").repeated(5000), true},
+    };
+    Module1::myGameStyle = 0;
+    SharedInstance<frmMain>::get();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HighScoreTable::setField(Module1::myHighScores, 0, HighScoreTable::Name, c.text);
+        frmShowHigh* w = SharedInstance<frmShowHigh>::get();
+        w->show();
+        HighScoreList* list = w->ListBox1();
+        const QString shown = list->item(0, 0)->text();
+        EXPECT_TRUE(c.text.startsWith(shown));
+        EXPECT_EQ(shown.size() < c.text.size(), c.shortened) << shown.size();
+        const QImage drawn = list->viewport()->grab().toImage();
+        list->item(0, 0)->setText(c.text);
+        EXPECT_EQ(drawn, list->viewport()->grab().toImage()) << "the same visible characters";
+        EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Name), c.text);
+        w->PushButton1()->click();
+    }
+}
+
+} // namespace

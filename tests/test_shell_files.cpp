@@ -158,7 +158,7 @@ TEST(HighScoreTables, EmptyFieldElementsReadEmptyAndCanBeSet)
     QByteArray text = kDefaultTable;
     text.replace("<List><Name>Unknown</Name><Score>5000</Score><Date>None</Date></List>",
                  "<List><Name/><Score></Score><Date>None</Date></List>");
-    QDomDocument table = HighScoreTable::fromText(text);
+    QDomDocument table = HighScoreTable::fromText(text).value();
     EXPECT_EQ(field(table, 0, HighScoreTable::Name), QString());
     EXPECT_EQ(field(table, 0, HighScoreTable::Score), QString());
     EXPECT_EQ(field(table, 42, HighScoreTable::Name), QString()) << "a position past the end reads empty";

@@ -83,6 +83,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "[Options]⏎UseSounds=1⏎"},
         UpdateCase{"LineFeedFile", "[Options]\nUseSounds=0\n", {{"Options", "UseSounds", "1"}},
                    "[Options]\nUseSounds=0\n⏎UseSounds=1⏎"},
+        // A value ends at the first CR or line feed: the lines after it stay, each with its own end.
+        UpdateCase{"LineFeedEndsValue", "[Options]⏎UseSounds=0\nUseMusic=0\nShowPlays=0\nShowFlash=0\n",
+                   {{"Options", "UseSounds", "1"}, {"Options", "UseMusic", "1"}},
+                   "[Options]⏎UseSounds=1\nUseMusic=1\nShowPlays=0\nShowFlash=0\n⏎"},
+        UpdateCase{"CRLFLines", "[Options]⏎\nUseSounds=0⏎\nUseMusic=0⏎\n", {{"Options", "UseMusic", "1"}},
+                   "[Options]⏎\nUseSounds=0⏎\nUseMusic=1⏎\n⏎"},
         UpdateCase{"EmptySectionBeforeAnother", "[Options]⏎[B]⏎y=2⏎", {{"Options", "y", "1"}},
                    "[Options]⏎y=1⏎[B]⏎y=2⏎"},
         UpdateCase{"EmptyFile", "", {{"Options", "UseSounds", "1"}}, "[Options]⏎UseSounds=1⏎"},
@@ -129,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         LookupCase{"KeyInsideLongerKey", "[Options]⏎UseMusic=1⏎", "Options", "Music", 1, "1"},
         LookupCase{"LineFeeds", "[Options]\nUseSounds=0\n", "Options", "UseSounds", 0, ""},
         LookupCase{"HeaderNeedsCR", "[Options]", "Options", "UseSounds", 0, ""},
+        LookupCase{"LineFeedEndsValue", "[Options]⏎UseSounds=0\nUseMusic=1\n", "Options", "UseMusic", 1, "1"},
+        LookupCase{"EmptyValueBeforeLineFeed", "[Options]⏎UseSounds=\nUseMusic=1\n", "Options", "UseSounds", 0, ""},
         LookupCase{"LastLineWithoutCR", "[Options]⏎UseSounds=0", "Options", "UseSounds", 1, "0"},
         LookupCase{"Garbage", "\x01\xff\xfe[Opt", "Options", "UseSounds", 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
