@@ -210,10 +210,13 @@ TEST(GameBBoard, FixedLayouts)
     }
     // Level 6: no two neighbouring letter squares lie on either side of the wall.
     b = build(Game::B, 6, {}, {}).board;
-    for (qint64 k : playableSquares())
-        for (int n : board::neighbours(int(k)))
-            if (b.captions[k] != "#" && board::isPlayable(n) && b.captions[n] != "#")
+    for (qint64 k : playableSquares()) {
+        for (int n : board::neighbours(int(k))) {
+            if (b.captions[k] != "#" && board::isPlayable(n) && b.captions[n] != "#") {
                 EXPECT_EQ(board::colOf(int(k)) <= 4, board::colOf(n) <= 4) << k << " " << n;
+            }
+        }
+    }
 }
 
 // The five passes, one after another: the first pass that picks a square decides its kind, and a
@@ -275,13 +278,16 @@ TEST(BothGames, RingClosedAndKindsReset)
             r->scriptRange(4, 8, QList<qint64>(60, 4));
             const BoardState b = build(game, level, *r, start).board;
             for (int k = 1; k <= board::kSquares; ++k) {
-                if (board::isRing(k))
+                if (board::isRing(k)) {
                     EXPECT_EQ(b.captions[k], "#") << "level " << level << " square " << k;
-                if (k < board::kFirstPlayable || k > board::kLastPlayable)
+                }
+                if (k < board::kFirstPlayable || k > board::kLastPlayable) {
                     EXPECT_EQ(b.kinds[k], kind::OneUse) << k;
+                }
             }
             EXPECT_EQ(b.kinds[24], kind::Plain) << "level " << level;
-            if (game == Game::A || level == 1 || level == 8 || level > 10)
+            if (game == Game::A || level == 1 || level == 8 || level > 10) {
                 EXPECT_EQ(specialTiles(b), 0) << "level " << level;
+            }
         }
 }

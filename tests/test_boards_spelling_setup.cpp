@@ -275,8 +275,9 @@ TEST_F(SpellingSetup, ADrawnBoardWithEveryWordTakesOnePass)
         else
             EXPECT_EQ(g->myTileTypes[k], 0) << k;
         EXPECT_EQ(g->myTileLetters[k], c == "#" ? -1 : c.at(0).unicode() - 'A') << k;
-        if (c != "#")
+        if (c != "#") {
             EXPECT_EQ(g->myLetters.at(k)->Type, 0) << k;
+        }
     }
     EXPECT_EQ(g->Slider1()->value(), 0);
     EXPECT_EQ(g->Slider1()->maximum(), 2);

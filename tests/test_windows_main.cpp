@@ -92,10 +92,11 @@ TEST_F(WelcomeWindow, DesignPlacesEveryControl)
         ASSERT_NE(row.control, nullptr);
         EXPECT_EQ(row.control->geometry(), row.geometry) << row.control->objectName().toStdString();
         EXPECT_EQ(row.control->focusPolicy(), Qt::NoFocus) << row.control->objectName().toStdString();
-        if (auto* b = qobject_cast<QToolButton*>(row.control))
+        if (auto* b = qobject_cast<QToolButton*>(row.control)) {
             EXPECT_EQ(b->text(), row.text);
-        else if (auto* l = qobject_cast<QLabel*>(row.control))
+        } else if (auto* l = qobject_cast<QLabel*>(row.control)) {
             EXPECT_EQ(l->text(), row.text);
+        }
     }
     const QFont heading = w->StaticText1()->font();
     EXPECT_EQ(heading.pixelSize(), 18);
