@@ -25,13 +25,6 @@ protected:
         QDir().mkpath(Module1::DataFolder());
         App().myINI = std::make_unique<iniClass>(ini);
     }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->done(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     // The control's place in the window's content coordinates, also inside a group box.
     static QRect placeIn(QWidget* window, QWidget* control)

@@ -34,17 +34,6 @@ protected:
         App().myINI = std::make_unique<iniClass>(Module1::DataFile(QStringLiteral("Quillmere.ini")));
         Module1::r = services().makeRandom();
     }
-    void TearDown() override
-    {
-        // Scripted modal windows never ran, so they are still open too.
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* main = qobject_cast<QuillWindow*>(w); main && !main->isClosing())
-                main->closeByProgram();
-            else if (auto* dialog = qobject_cast<QDialog*>(w))
-                dialog->done(0);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     static frmMain* welcome() { return SharedInstance<frmMain>::get(); }
     static void pickStyle(frmMain* w, int row) { w->BevelButton5()->menu()->actions().at(row)->trigger(); }
