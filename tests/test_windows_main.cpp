@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -99,6 +100,27 @@ TEST_F(WelcomeWindow, DesignPlacesEveryControl)
     EXPECT_EQ(w->List(0), "Game A");
     EXPECT_EQ(w->List(1), "Game B");
     EXPECT_EQ(w->List(2), "Spelling List");
+}
+
+// The design table lasts the run, so the pictures are looked up as each window opens: one missing
+// at the first opening shows at the next, once it can be loaded.
+TEST_F(WelcomeWindow, EachOpeningShowsThePicturesAtHandThen)
+{
+    Assets::resetForTests();
+    const QTemporaryDir empty;
+    Assets::setPackageDir(empty.path());
+    frmMain* w = welcome();
+    EXPECT_TRUE(w->BevelButton1()->icon().isNull());
+    EXPECT_FALSE(w->Canvas1()->Paint);
+    w->closeByProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Assets::setPackageDir(testenv::packageDir());
+    ASSERT_NE(Assets::pPlay(), nullptr);
+    w = welcome();
+    expectIcon(w->BevelButton1(), Assets::pPlay());
+    expectIcon(w->BevelButton2(), Assets::pHighScore());
+    EXPECT_TRUE(w->Canvas1()->Paint);
 }
 
 TEST_F(WelcomeWindow, OpeningShowsTheCurrentStyle)
