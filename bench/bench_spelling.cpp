@@ -158,7 +158,8 @@ void BM_Generate3s(benchmark::State& state, ListKind kind, bool fast)
         qint64 best = -1, boards = 0;
         bool all = false;
         const auto start = Clock::now();
-        while (!all && (best < 0 || Clock::now() - start <= std::chrono::seconds(3))) {
+        // A list that no board holds ends at ten seconds, as the set-up's hard limit does.
+        while (!all && Clock::now() - start <= std::chrono::seconds(best < 0 ? 10 : 3)) {
             const SearchResult r = search(fast, dealer.next(), list, passes);
             ++boards;
             best = std::max(best, r.spellingMax);

@@ -1,9 +1,11 @@
 // Spelling paths and the spelling-word search: the path operations, the search's cases on small
 // boards drawn as text (fast and plain search alike), the copy count's arithmetic, the fast search
-// against the plain one on thousands of random boards, and the work budget on hostile lists.
+// against the plain one on thousands of random boards, the seed walks of a dealt board, and the
+// work budget on hostile lists.
 #include "app/Seams.h"
 #include "boards/SpellingBoard.h"
 #include "boards/SpellingSearch.h"
+#include "game/LetterPool.h"
 
 #include <QStringList>
 #include <limits>
@@ -46,6 +48,17 @@ qint64 longest(const QStringList& list)
     for (const QString& w : list)
         n = std::max<qint64>(n, w.toUcs4().size());
     return n;
+}
+
+// A board as the game deals it for the list, from a seeded source.
+Captions dealt(const QStringList& list, quint64 seed)
+{
+    const QStringList pool = QStringList{QString()} + letterpool::entries(2, list);
+    StdRandomSource r(seed);
+    boards::BoardState b;
+    boards::BoardDraws draws(r, pool, pool.size() - 1);
+    spelling::dealBoard(b, draws, list);
+    return b.captions;
 }
 
 // ---- cSpelling -----------------------------------------------------------------------------------
@@ -291,7 +304,7 @@ public:
         const int kind = pick(0, 9);
         Captions c;
         if (kind < 3 && !list.join(QString()).isEmpty())
-            c = dealt(list);
+            c = dealt(list, rng_());
         else
             for (int k = 1; k <= board::kSquares; ++k)
                 c[k] = square(kind == 3);
@@ -326,19 +339,6 @@ private:
             return QStringLiteral("#");
         return twoLetters && roll < 6 ? letter() + letter() : letter();
     }
-    Captions dealt(const QStringList& list)
-    {
-        QStringList pool{QString()};
-        for (const QString& w : list)
-            for (QChar ch : w)
-                pool.append(QString(ch));
-        StdRandomSource r(rng_());
-        boards::BoardState b;
-        boards::BoardDraws draws(r, pool, pool.size() - 1);
-        spelling::dealBoard(b, draws, list);
-        return b.captions;
-    }
-
     std::mt19937_64 rng_;
 };
 
@@ -362,20 +362,35 @@ TEST(SpellingSearch, FastEqualsLiteralOnRandomBoards)
     EXPECT_GT(withWords, kBoards / 3);
 }
 
+// ---- Dealing a board -----------------------------------------------------------------------------
+
+TEST(SpellingBoard, WalksWriteTheListTheyAreGiven)
+{
+    // The same squares and steps for three lists in turn: each board carries its own list's
+    // characters, one a square, a character beyond the first 65,536 included.
+    const std::pair<QStringList, QStringList> cases[] = {
+        {listOf({"xyz"}), listOf({"x", "y", "z"})},
+        {listOf({"p\U0001F600q"}), listOf({"p", "\U0001F600", "q"})},
+        {listOf({"xyz"}), listOf({"x", "y", "z"})},
+    };
+    for (const auto& [list, chars] : cases) {
+        ScriptedRandomSource r;
+        r.scriptRange(spelling::kFirstWalkSquare, spelling::kLastWalkSquare, {40});
+        r.scriptRange(1, 8, {5, 7, 1});   // right, down, then the draw after the last character
+        const QStringList pool = QStringList{QString()} + QStringList(3, QStringLiteral("m"));
+        boards::BoardDraws draws(r, pool, 3);
+        boards::BoardState b;
+        spelling::dealBoard(b, draws, list);
+        EXPECT_EQ(b.captions[40], chars[0]);
+        EXPECT_EQ(b.captions[41], chars[1]);
+        EXPECT_EQ(b.captions[53], chars[2]);
+        EXPECT_EQ(b.captions[42], QStringLiteral("m"));
+        EXPECT_EQ(r.calls().size(), 118 + 2 + 3);
+    }
+}
+
 // ---- The work budget -----------------------------------------------------------------------------
 
-Captions dealt(const QStringList& list, quint64 seed)
-{
-    QStringList pool{QString()};
-    for (const QString& w : list)
-        for (char32_t c : w.toUcs4())
-            pool.append(QString::fromUcs4(&c, 1));
-    StdRandomSource r(seed);
-    boards::BoardState b;
-    boards::BoardDraws draws(r, pool, pool.size() - 1);
-    spelling::dealBoard(b, draws, list);
-    return b.captions;
-}
 
 TEST(SpellingSearch, ACutShortSearchNeverCountsTooMuch)
 {
