@@ -362,6 +362,36 @@ TEST(SpellingSearch, FastEqualsLiteralOnRandomBoards)
     EXPECT_GT(withWords, kBoards / 3);
 }
 
+TEST(SpellingSearch, FastEqualsLiteralOnDealtBoards)
+{
+    // Whole boards as the game deals them for lists of ten words over five letters, searched for
+    // their own list and for another one.
+    std::mt19937_64 rng(5);
+    auto randomList = [&rng] {
+        QStringList list;
+        for (int w = 0; w < 10; ++w) {
+            QString word;
+            const int length = std::uniform_int_distribution<int>(1, 5)(rng);
+            for (int i = 0; i < length; ++i)
+                word += QChar(u"abcdeABCDE"[std::uniform_int_distribution<int>(0, 9)(rng)]);
+            list.append(word);
+        }
+        return list;
+    };
+    for (int round = 0; round < 30; ++round) {
+        const QStringList own = randomList();
+        const QStringList other = randomList();
+        const Captions board = dealt(own, rng());
+        for (const QStringList& list : {own, other}) {
+            const SearchResult slow = spelling::findLiteral(board, list, longest(list));
+            const SearchResult fast = spelling::find(board, list, longest(list));
+            ASSERT_FALSE(fast.cutShort) << round;
+            ASSERT_EQ(fast.spellingMax, slow.spellingMax) << round << ": " << list.join(',').toStdString();
+            ASSERT_EQ(fast.allFound, slow.allFound) << round;
+        }
+    }
+}
+
 // ---- Dealing a board -----------------------------------------------------------------------------
 
 TEST(SpellingBoard, WalksWriteTheListTheyAreGiven)
