@@ -20,7 +20,7 @@ struct SearchResult {
 
 // Squares the search may look at for one board before it gives up: every board ends within a few
 // milliseconds, whatever the list, and a replayed set-up sees the same counts.
-inline constexpr qint64 kSearchBudget = 500'000;
+inline constexpr qint64 kSearchBudget = 300'000;
 
 // The search the game runs: exact, and bounded by the work budget.
 SearchResult find(const Captions& captions, const QStringList& list, qint64 passes);
