@@ -18,8 +18,12 @@ std::u32string folded(const QString& text)
 QString cSpelling::Word()
 {
     QString text;
-    for (qint64 square : myTiles)
+    for (qint64 square : myTiles) {
+        // Only Add with force takes a square unchecked; off the board there is nothing to read.
+        if (square < 1 || square > board::kSquares)
+            throw std::out_of_range("cSpelling::Word of a square off the board");
         text += board_->captions[square];
+    }
     myWord = text;
     return text;
 }
