@@ -1,5 +1,7 @@
 #include "boards/SpellingBoard.h"
 
+#include "game/LetterPool.h"
+
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -16,12 +18,9 @@ const std::vector<QStringList>& wordCharacters(const QStringList& list)
     thread_local std::optional<std::pair<QStringList, std::vector<QStringList>>> made;
     if (!made || made->first != list) {
         std::vector<QStringList> words;
-        for (const QString& word : list) {
-            QStringList chars;
-            for (char32_t c : word.toUcs4())
-                chars.append(QString::fromUcs4(&c, 1));
-            words.push_back(chars);
-        }
+        words.reserve(size_t(list.size()));
+        for (const QString& word : list)
+            words.push_back(letterpool::characters(word));
         made.emplace(list, std::move(words));
     }
     return made->second;

@@ -706,7 +706,7 @@ TEST_F(Import, RefusesWhatCannotBeReadAsAWordList)
         EXPECT_TRUE(w->_mnuOpenWordList_Action());
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(w->rows().isEmpty());
-        EXPECT_EQ(messageTexts(), QStringList({"This file cannot be imported: choose a text file of at most 4 MB."}));
+        EXPECT_EQ(messageTexts(), QStringList({"This file cannot be imported: choose a text file of at most 1 MB."}));
         EXPECT_EQ(testenv::messages().first().icon, 1);
     }
 }
