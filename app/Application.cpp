@@ -51,7 +51,7 @@ void Application::Initialize()
     // files cannot be written.
     QDir().mkpath(Module1::DataFolder());
     myINI = std::make_unique<iniClass>(Module1::DataFile(QStringLiteral("Quillmere.ini")));
-    Module1::Words = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+    Module1::Words = dict::framed(Assets::words310());
     LoadAddedWords();
     LoadSpellingList();
     GetHighScores();
@@ -86,14 +86,16 @@ void Application::GetHighScores()
             Module1::unreadTableFiles.append(name);
         return table ? *table : HighScoreTable::defaultTable();
     };
-    Module1::myHighScores = load(QStringLiteral("HighScores.xml"));
-    Module1::myHighScores2 = load(QStringLiteral("HighScores2.xml"));
+    for (const qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
+        const Module1::StyleTable chosen = Module1::highScoresOf(style);
+        *chosen.table = load(chosen.file);
+    }
 
     const SpellingSettings spelling = SpellingSettings::load(Module1::DataFile(QStringLiteral("Spelling.ini")));
     Module1::SpellingLevelTime = spelling.levelTime;
     Module1::SpellingHighScore = spelling.highScore;
 
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
 }
 
 void Application::LoadAddedWords()
@@ -103,11 +105,7 @@ void Application::LoadAddedWords()
         return;
     // Straight from the text: no list of the words is held on the way.
     QString added;
-    WordListFile::forEachWord(file.text, [&added](QStringView word) {
-        added += QLatin1Char(' ');
-        added += word;
-        added += QLatin1Char(' ');
-    });
+    WordListFile::forEachWord(file.text, [&added](QStringView word) { dict::appendFramed(added, word); });
     Module1::Words += added;
 }
 

@@ -34,8 +34,8 @@ void fillDataFolder()
     SpellingSettings settings;
     settings.highScore = 25;
     settings.save(Module1::DataFile(QStringLiteral("Spelling.ini")));
-    for (const char* name : {"HighScores.xml", "HighScores2.xml"}) {
-        QFile file(Module1::DataFile(QString::fromLatin1(name)));
+    for (const qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
+        QFile file(Module1::DataFile(Module1::highScoresOf(style).file));
         file.open(QIODevice::WriteOnly);
         file.write(HighScoreTable::defaultText().toUtf8());
     }

@@ -10,9 +10,8 @@
 
 void frmGame::Check4NewHighScore()
 {
-    if (Module1::myGameStyle == 0 || Module1::myGameStyle == 1) {
-        const QDomDocument& table = Module1::myGameStyle == 0 ? Module1::myHighScores : Module1::myHighScores2;
-        const int place = highscores::findPlace(table, myScore);
+    if (const QDomDocument* table = Module1::highScoresOf(Module1::myGameStyle).table) {
+        const int place = highscores::findPlace(*table, myScore);
         if (place < 0)
             return;
         frmNewHigh* dialog = SharedInstance<frmNewHigh>::get();
@@ -26,7 +25,7 @@ void frmGame::Check4NewHighScore()
             ListBox1()->show();
             ListBox1()->repaint();
         }
-    } else if (Module1::myGameStyle == 2) {
+    } else if (Module1::myGameStyle == gamestyle::SpellingList) {
         if (myScore <= Module1::SpellingHighScore)
             return;
         Module1::SpellingHighScore = myScore;

@@ -7,7 +7,6 @@
 
 using namespace boardtest;
 using boards::BoardState;
-namespace kind = levels::kind;
 
 namespace {
 
@@ -48,7 +47,7 @@ int specialTiles(const BoardState& b)
 {
     int n = 0;
     for (qint64 k : playableSquares())
-        n += b.kinds[k] != kind::Plain;
+        n += b.kinds[k] != tilekind::Plain;
     return n;
 }
 
@@ -85,11 +84,11 @@ TEST(GameABoard, SpecialTilesLandWhereTheirDrawHits)
     EXPECT_EQ(got.draws.back(), (DrawRun{1, 100, 72 + 71 + 140}));
     const BoardState& b = got.board;
     EXPECT_EQ(b.captions[14], "?");
-    EXPECT_EQ(b.kinds[14], kind::Wild);
-    EXPECT_EQ(b.kinds[15], kind::Change);
+    EXPECT_EQ(b.kinds[14], tilekind::Wild);
+    EXPECT_EQ(b.kinds[15], tilekind::Change);
     EXPECT_NE(b.captions[15], "?");
-    EXPECT_EQ(b.kinds[16], kind::Dissolve);   // its second draw hit
-    EXPECT_EQ(b.kinds[18], kind::Dissolve);   // its first draw hit (17 is a hole)
+    EXPECT_EQ(b.kinds[16], tilekind::Dissolve);   // its second draw hit
+    EXPECT_EQ(b.kinds[18], tilekind::Dissolve);   // its first draw hit (17 is a hole)
     EXPECT_EQ(specialTiles(b), 4);
 }
 
@@ -100,9 +99,9 @@ TEST(GameABoard, OnlyThirtyTwoHits)
     r.scriptRange(1, 100, {31, 33, 100, 1, 32});
     const BoardState b = build(Game::A, 1, r).board;
     for (int k : {14, 15, 16, 17})
-        EXPECT_EQ(b.kinds[k], kind::Plain) << k;
+        EXPECT_EQ(b.kinds[k], tilekind::Plain) << k;
     EXPECT_EQ(b.captions[18], "?");
-    EXPECT_EQ(b.kinds[18], kind::Wild);
+    EXPECT_EQ(b.kinds[18], tilekind::Wild);
 }
 
 TEST(GameABoard, LevelTenDrawsTheFrameCornersAnew)
@@ -162,11 +161,11 @@ TEST(GameBBoard, RandomTriesWriteTheirKind)
     };
     const Case cases[] = {
         {3, {15, 14, 24, 14, 54}, 15, {},
-         {{15, "#", 0}, {14, "", kind::UseChange}, {24, "#", kind::UseChange}, {54, "#", 0}}, 1},
-        {6, {14, 15, 18, 15}, 18, {}, {{14, "#", 0}, {15, "", kind::Time}, {18, "#", 0}}, 1},
-        {9, {30, 25, 30}, 25, {}, {{30, "?", kind::Wild}, {25, "#", kind::Wild}}, 1},
+         {{15, "#", 0}, {14, "", tilekind::UseChange}, {24, "#", tilekind::UseChange}, {54, "#", 0}}, 1},
+        {6, {14, 15, 18, 15}, 18, {}, {{14, "#", 0}, {15, "", tilekind::Time}, {18, "#", 0}}, 1},
+        {9, {30, 25, 30}, 25, {}, {{30, "?", tilekind::Wild}, {25, "#", tilekind::Wild}}, 1},
         {10, {40, 40, 41, 24}, 25, {4, 5, 8, 6},
-         {{40, "?", kind::Change}, {41, "", kind::UseChange}, {24, "#", kind::Dissolve}}, 2},
+         {{40, "?", tilekind::Change}, {41, "", tilekind::UseChange}, {24, "#", tilekind::Dissolve}}, 2},
     };
     for (const Case& c : cases) {
         const int tries = levels::designedLevel(levels::gameB(), c.level)->tries.count;
@@ -191,7 +190,7 @@ TEST(GameBBoard, FixedLayouts)
     for (qint64 k : playableSquares()) {
         const int row = board::rowOf(int(k)), col = board::colOf(int(k));
         const bool centre = row >= 4 && row <= 7 && col >= 4 && col <= 7;
-        EXPECT_EQ(b.kinds[k], centre ? kind::Change : kind::Plain) << k;
+        EXPECT_EQ(b.kinds[k], centre ? tilekind::Change : tilekind::Plain) << k;
         EXPECT_NE(b.captions[k], "#");
     }
     // Level 7: 2 x 2 dissolve blocks in a chessboard pattern.
@@ -199,7 +198,7 @@ TEST(GameBBoard, FixedLayouts)
     for (qint64 k : playableSquares()) {
         const int row = board::rowOf(int(k)), col = board::colOf(int(k));
         const bool dissolve = ((row - 1) / 2 + (col - 1) / 2) % 2 == 0;
-        EXPECT_EQ(b.kinds[k], dissolve ? kind::Dissolve : kind::Plain) << k;
+        EXPECT_EQ(b.kinds[k], dissolve ? tilekind::Dissolve : tilekind::Plain) << k;
     }
     EXPECT_EQ(specialTiles(b), 52);
     // Level 4: letters only in rows 2..9, columns 3..8.
@@ -225,8 +224,8 @@ TEST(GameBBoard, GeneratedPassesGiveOneKindPerSquare)
     EXPECT_EQ(got.draws.back(), (DrawRun{1, 100, 67 + 66 + 65 + 64 + 63}));
     const BoardState& b = got.board;
     EXPECT_EQ(b.captions[53], "?");
-    EXPECT_EQ(b.kinds[53], kind::Wild);
-    const qint64 want[] = {kind::Change, kind::Dissolve, kind::OneUse, kind::UseChange};
+    EXPECT_EQ(b.kinds[53], tilekind::Wild);
+    const qint64 want[] = {tilekind::Change, tilekind::Dissolve, tilekind::OneUse, tilekind::UseChange};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(b.kinds[54 + i], want[i]);
         EXPECT_EQ(b.captions[54 + i].size(), 1);
@@ -268,7 +267,7 @@ TEST(GeneratedLevels, LevelsBelowOne)
 TEST(BothGames, RingClosedAndKindsReset)
 {
     BoardState start;
-    start.kinds.fill(kind::OneUse);
+    start.kinds.fill(tilekind::OneUse);
     for (Game game : {Game::A, Game::B})
         for (qint64 level : {1, 2, 3, 7, 8, 10, 11, 25}) {
             auto r = scriptedSource(playableSquares());
@@ -278,9 +277,9 @@ TEST(BothGames, RingClosedAndKindsReset)
                 if (board::isRing(k))
                     EXPECT_EQ(b.captions[k], "#") << "level " << level << " square " << k;
                 if (k < board::kFirstPlayable || k > board::kLastPlayable)
-                    EXPECT_EQ(b.kinds[k], kind::OneUse) << k;
+                    EXPECT_EQ(b.kinds[k], tilekind::OneUse) << k;
             }
-            EXPECT_EQ(b.kinds[24], kind::Plain) << "level " << level;
+            EXPECT_EQ(b.kinds[24], tilekind::Plain) << "level " << level;
             if (game == Game::A || level == 1 || level == 8 || level > 10)
                 EXPECT_EQ(specialTiles(b), 0) << "level " << level;
         }

@@ -172,8 +172,8 @@ TEST_F(BoardSetup, FinishingStepIsTheSameForBothGames)
             g->myTileLetters[k] = 99;
         }
         g->myBoard.fill(Qt::blue);
-        g->myTileTypes[5] = levels::kind::OneUse;
-        g->myTileTypes[140] = levels::kind::UseChange;
+        g->myTileTypes[5] = tilekind::OneUse;
+        g->myTileTypes[140] = tilekind::UseChange;
         g->UsedLetter[40] = true;
         g->LetterStringIndexes = QStringLiteral("40,");
         g->myLastLetterIndex = 40;
@@ -191,8 +191,8 @@ TEST_F(BoardSetup, FinishingStepIsTheSameForBothGames)
         EXPECT_EQ(g->myLetters.at(c.hole)->Type, 3) << where;
         EXPECT_EQ(g->myLetters.at(c.letter)->Type, 0) << where;
         EXPECT_EQ(g->myLetters.at(1)->Type, 3) << where;
-        EXPECT_EQ(g->myTileTypes[5], levels::kind::OneUse) << where;
-        EXPECT_EQ(g->myTileTypes[140], levels::kind::UseChange) << where;
+        EXPECT_EQ(g->myTileTypes[5], tilekind::OneUse) << where;
+        EXPECT_EQ(g->myTileTypes[140], tilekind::UseChange) << where;
         EXPECT_TRUE(g->UsedLetter[40]) << where;
         EXPECT_EQ(g->LetterStringIndexes, "40,") << where;
         EXPECT_EQ(g->myLastLetterIndex, 40) << where;

@@ -4,6 +4,7 @@
 #include "game/GameClock.h"
 #include "game/LetterPool.h"
 #include "game/Scoring.h"
+#include "game/TileFaces.h"
 #include "game/TileKinds.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,7 @@ scoring::Squares boardFromRows(const std::array<const char*, 10>& rows)
     for (int s = 1; s <= board::kSquares; ++s) {
         auto square = std::make_unique<LetterClass>();
         square->Caption = board::isRing(s)
-            ? QStringLiteral("#")
+            ? marks::kHole
             : QString(QLatin1Char(rows[board::rowOf(s) - 1][board::colOf(s) - 1]));
         squares.push_back(std::move(square));
     }
@@ -200,8 +201,23 @@ TEST(FlowLetterPool, Draws)
     const QStringList small{QString(), QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("t")};
     EXPECT_EQ(letterpool::draw(small, 96, guarded), QStringLiteral("t"));
     EXPECT_EQ(guarded.calls().value(0), (QPair<qint64, qint64>(1, 3)));
+}
 
-    EXPECT_EQ(letterpool::letterIndex(QStringLiteral("A")), 0);
-    EXPECT_EQ(letterpool::letterIndex(QStringLiteral("Z")), 25);
-    EXPECT_EQ(letterpool::letterIndex(QString()), -1);
+// During play a square's index follows its new caption whatever it is; a board set-up gives none to
+// the marks as well.
+TEST(LetterIndex, InPlayAndAtSetUp)
+{
+    struct Case { QString caption; qint64 inPlay, atSetUp; };
+    const Case cases[] = {
+        {QStringLiteral("A"), 0, 0},
+        {QStringLiteral("Z"), 25, 25},
+        {QStringLiteral("a"), 32, 32},
+        {QString(), -1, -1},
+        {marks::kHole, '#' - 65, -1},
+        {marks::kWild, '?' - 65, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tiles::letterIndex(c.caption), c.inPlay) << c.caption.toStdString();
+        EXPECT_EQ(tiles::letterIndexAtSetUp(c.caption), c.atSetUp) << c.caption.toStdString();
+    }
 }

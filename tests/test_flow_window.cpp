@@ -441,7 +441,7 @@ TEST_F(FlowWindow, SpecialTilesAfterAWord)
                 EXPECT_EQ(w->myLetters[s]->Caption, QString::fromLatin1(caption)) << s;
                 EXPECT_EQ(w->myTileTypes[s], kind) << s;
                 if (kind == tilekind::UseChange) {
-                    EXPECT_EQ(w->myTileLetters[s], letterpool::letterIndex(w->myLetters[s]->Caption)) << s;
+                    EXPECT_EQ(w->myTileLetters[s], tiles::letterIndex(w->myLetters[s]->Caption)) << s;
                     EXPECT_EQ(w->myLetters[s]->Type, 0) << s;
                 }
             }

@@ -3,6 +3,7 @@
 #include "app/Assets.h"
 #include "app/Controls.h"
 #include "app/Module1.h"
+#include "app/Vocabulary.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -99,8 +100,8 @@ void frmAddWord::Event_Close()
     const bool stored = storeList(Module1::DataFile(kListFile), words);
     QString added;
     for (const QString& word : words)
-        added += QLatin1Char(' ') + word + QLatin1Char(' ');
-    Module1::Words = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ') + added;
+        dict::appendFramed(added, word);
+    Module1::Words = dict::framed(Assets::words310()) + added;
     if (!stored)
         Module1::ShowMessageBox(QStringLiteral("Your added words could not be saved. Your changes last only "
                                                "until you quit."), 1);

@@ -80,8 +80,9 @@ int main(int argc, char** argv)
     };
     if (what == QLatin1String("game")) {
         Module1::myGameStyle = number(1, 0);
-        Module1::Words = Module1::myGameStyle == 2 ? welcome::spellingDictionary(Module1::SpellingList)
-                                                   : QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+        Module1::Words = Module1::myGameStyle == gamestyle::SpellingList
+            ? welcome::spellingDictionary(Module1::SpellingList)
+            : dict::framed(Assets::words310());
         frmGame* game = SharedInstance<frmGame>::get();
         game->myLevel = number(2, 1);
         game->SetupBoard();
