@@ -50,7 +50,7 @@ void Application::Initialize()
     // Whether it exists already is not asked; a folder that cannot be made shows later, when its
     // files cannot be written.
     QDir().mkpath(Module1::DataFolder());
-    myINI = std::make_unique<iniClass>(Module1::DataFile(QStringLiteral("Quillmere.ini")));
+    myINI = std::make_unique<iniClass>(Module1::DataFile(Module1::datafile::kPreferences));
     Module1::Words = dict::framed(Assets::words310());
     LoadAddedWords();
     LoadSpellingList();
@@ -91,7 +91,7 @@ void Application::GetHighScores()
         *chosen.table = load(chosen.file);
     }
 
-    const SpellingSettings spelling = SpellingSettings::load(Module1::DataFile(QStringLiteral("Spelling.ini")));
+    const SpellingSettings spelling = SpellingSettings::load(Module1::DataFile(Module1::datafile::kSpellingSettings));
     Module1::SpellingLevelTime = spelling.levelTime;
     Module1::SpellingHighScore = spelling.highScore;
 
@@ -100,7 +100,7 @@ void Application::GetHighScores()
 
 void Application::LoadAddedWords()
 {
-    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(QStringLiteral("AddedWords.txt")));
+    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(Module1::datafile::kAddedWords));
     if (!file.ok())
         return;
     // Straight from the text: no list of the words is held on the way.
@@ -113,7 +113,7 @@ void Application::LoadSpellingList()
 {
     // A blank entry keeps its place; a last word without its comma is kept, as the list editor keeps it.
     Module1::SpellingList.clear();
-    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(QStringLiteral("SpellingList.txt")));
+    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(Module1::datafile::kSpellingList));
     if (file.ok())
         Module1::SpellingList = WordListFile::parseEntries(file.text);
 }

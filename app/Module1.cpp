@@ -145,8 +145,8 @@ bool keepUnreadTable(const QString& path)
 StyleTable highScoresOf(qint64 style)
 {
     switch (style) {
-    case gamestyle::GameA: return {&myHighScores, QStringLiteral("HighScores.xml")};
-    case gamestyle::GameB: return {&myHighScores2, QStringLiteral("HighScores2.xml")};
+    case gamestyle::GameA: return {&myHighScores, datafile::kHighScoresA};
+    case gamestyle::GameB: return {&myHighScores2, datafile::kHighScoresB};
     default: return {};
     }
 }

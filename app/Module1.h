@@ -64,4 +64,14 @@ StyleTable highScoresOf(qint64 style);
 QString DataFolder();
 QString DataFile(const QString& name);
 
+// The names of the stored files in the data folder.
+namespace datafile {
+inline const QString kPreferences = QStringLiteral("Quillmere.ini");
+inline const QString kAddedWords = QStringLiteral("AddedWords.txt");
+inline const QString kSpellingList = QStringLiteral("SpellingList.txt");
+inline const QString kSpellingSettings = QStringLiteral("Spelling.ini");
+inline const QString kHighScoresA = QStringLiteral("HighScores.xml");
+inline const QString kHighScoresB = QStringLiteral("HighScores2.xml");
+} // namespace datafile
+
 } // namespace Module1

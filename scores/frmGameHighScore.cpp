@@ -32,7 +32,7 @@ void frmGame::Check4NewHighScore()
         Module1::ShowMessageBox(QStringLiteral("Congratulations, you earned a new spelling list high score!"), 0);
         // The record stays in memory either way; a failed write is reported rather than lost silently.
         const SpellingSettings settings{Module1::SpellingLevelTime, Module1::SpellingHighScore};
-        if (!settings.save(Module1::DataFile(QStringLiteral("Spelling.ini"))))
+        if (!settings.save(Module1::DataFile(Module1::datafile::kSpellingSettings)))
             Module1::ShowMessageBox(QStringLiteral("Error saving high scores!"), 1);
     }
 }

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QString kListFile = QStringLiteral("AddedWords.txt");
-
 const QList<ControlSpec>& design()
 {
     static const QList<ControlSpec> table = WordListWindow::sharedDesign(268, "Added Words:", 100);
@@ -89,7 +87,7 @@ bool frmAddWord::ListBox1_CellBackgroundPaint(QPainter& g, int row, int, const Q
 
 void frmAddWord::Event_Open()
 {
-    loadList(Module1::DataFile(kListFile),
+    loadList(Module1::DataFile(Module1::datafile::kAddedWords),
              QStringLiteral("Your saved added words could not be read. They are left as they are, and changes "
                             "made here last only until you quit."));
 }
@@ -97,7 +95,7 @@ void frmAddWord::Event_Open()
 void frmAddWord::Event_Close()
 {
     const QStringList words = rows();
-    const bool stored = storeList(Module1::DataFile(kListFile), words);
+    const bool stored = storeList(Module1::DataFile(Module1::datafile::kAddedWords), words);
     QString added;
     for (const QString& word : words)
         dict::appendFramed(added, word);

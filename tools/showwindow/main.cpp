@@ -64,8 +64,8 @@ int main(int argc, char** argv)
         qputenv("XDG_DATA_HOME", editorData.path().toLocal8Bit());
     app.Initialize();
     if (editor)
-        WordListFile::write(Module1::DataFile(what == QLatin1String("spelling") ? QStringLiteral("SpellingList.txt")
-                                                                                 : QStringLiteral("AddedWords.txt")),
+        WordListFile::write(Module1::DataFile(what == QLatin1String("spelling") ? Module1::datafile::kSpellingList
+                                                                                 : Module1::datafile::kAddedWords),
                             sampleWords(number(1, 30)));
     Module1::UseBackMusic = false;
     // The data folder's spelling list when it has one, so a list's board generation can be watched.
