@@ -13,7 +13,7 @@
 
 namespace {
 
-// A board from the ten rows of its playable area ("#" a hole); the outer ring is always holes.
+// A board from the ten rows of its playable area ('#' a hole); the outer ring is always holes.
 scoring::Squares boardFromRows(const std::array<const char*, 10>& rows)
 {
     scoring::Squares squares;
@@ -103,8 +103,8 @@ TEST(FlowScoring, LengthBonusAndLetterValues)
         EXPECT_EQ(scoring::letterValue(QString(QLatin1Char(letters[k]))), values[k]) << letters[k];
         EXPECT_EQ(scoring::letterValue(QString(QLatin1Char(letters[k])).toLower()), values[k]) << letters[k];
     }
-    for (const char* other : {"?", "#", "", "1", "AB"})
-        EXPECT_EQ(scoring::letterValue(QString::fromLatin1(other)), 0) << other;
+    for (const QString& other : {marks::kWild, marks::kHole, QString(), QStringLiteral("1"), QStringLiteral("AB")})
+        EXPECT_EQ(scoring::letterValue(other), 0) << other.toStdString();
 }
 
 TEST(FlowScoring, WordScores)
@@ -126,7 +126,7 @@ TEST(FlowScoring, WordScores)
     for (const Case& c : cases) {
         scoring::Squares squares = boardFromRows(kOpenBoard);
         for (int s : c.holes)
-            squares[s]->Caption = QStringLiteral("#");
+            squares[s]->Caption = marks::kHole;
         EXPECT_EQ(scoring::scoreWord(c.length, c.level, usedSquares(c.used), squares), c.score) << c.name;
     }
 }
@@ -149,7 +149,7 @@ TEST(FlowScoring, LevelProgress)
 
 TEST(FlowLetterPool, GamePool)
 {
-    for (qint64 style : {0, 1}) {
+    for (qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
         const QStringList pool = letterpool::entries(style, {QStringLiteral("ignored")});
         ASSERT_EQ(pool.size(), 96);
         // entries k..: element k of the window's pool is entry k - 1 here
