@@ -1,10 +1,9 @@
 #pragma once
 // The game's shared vocabulary: the codes and marks that windows, rules, stored state and tests all
-// speak. Each is named here once. The sets of codes are plain enums with a fixed underlying type, so
-// they still read and write the Int64 (and Integer) fields that hold them (myTileTypes,
-// LetterClass.Type, Module1.myGameStyle, a timer's Mode) with no casts, while a switch over the enum
-// type is checked for missing cases. Kept in app/, the bottom layer, with nothing but Qt Core, so
-// every folder can include it.
+// speak, each named here once. The sets of codes are plain enums with a fixed underlying type: each
+// set is one type with its values listed together, and they still fill the Int64 (and Integer) fields
+// that hold them (myTileTypes, LetterClass::Type, Module1::myGameStyle, a timer's Mode) without casts.
+// Kept in app/, the bottom layer, with nothing but Qt Core, so that every folder can include it.
 
 #include <QString>
 #include <QStringView>
