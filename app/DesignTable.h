@@ -3,6 +3,8 @@
 // creates the control, registers it under its name (objectName), applies its settings, and only then
 // lets the window attach its handlers, so applying a setting never runs a handler.
 
+#include "app/Vocabulary.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -31,7 +33,7 @@ struct ControlSpec {
     bool enabled = true;
     bool mouseThrough = false; // mouse events go to the window beneath (board canvases, labels)
     int period = 0;            // timers: ms
-    int mode = 0;              // timers: 0 off, 1 single, 2 repeating
+    int mode = timermode::Off; // timers
     std::function<void(QObject*)> settings{}; // kind-specific settings, applied after the common ones
 };
 

@@ -1,5 +1,6 @@
 #include "boards/SpellingLevel.h"
 
+#include "app/Vocabulary.h"
 #include "boards/SpellingSearch.h"
 #include "game/TileFaces.h"
 #include "game/WordRules.h"
@@ -11,8 +12,6 @@
 namespace spelling {
 
 namespace {
-
-constexpr qint64 kSpellingStyle = 2;
 
 bool onlyLettersAtoZ(const QString& text)
 {
@@ -57,7 +56,7 @@ QStringList countableWords(const QStringList& list, const QString& dictionary, q
         word.labelText = entry.toUpper();
         word.lastCaption = word.labelText.right(1);
         word.hasSquares = true;
-        word.style = kSpellingStyle;
+        word.style = gamestyle::SpellingList;
         word.level = level;
         if (seen.contains(word.labelText) || wordrules::judge(word, {}, dictionary) != wordrules::Verdict::Accepted)
             continue;

@@ -1,5 +1,7 @@
 #include "boards/cSpelling.h"
 
+#include "app/Vocabulary.h"
+
 #include <stdexcept>
 
 namespace spelling {
@@ -41,7 +43,7 @@ bool cSpelling::Add(qint64 square, bool force)
     if (square < 1 || square > board::kSquares)
         return false;
     const QString& caption = board_->captions[square];
-    if (caption.isEmpty() || caption == QLatin1String("#"))
+    if (caption.isEmpty() || caption == marks::kHole)
         return false;
     myTiles.append(square);
     const std::u32string text = spelling::folded(Word());

@@ -2,6 +2,7 @@
 
 #include "app/DesignTable.h"
 #include "app/QuillWindow.h"
+#include "boards/SpellingLevel.h"
 
 #include <QCloseEvent>
 #include <QProgressBar>
@@ -16,7 +17,7 @@ const QList<ControlSpec>& design()
         ControlSpec{.name = "ProgressBar1", .kind = "ProgressBar", .geometry = {QPoint(0, 0), kSize},
                     .settings = [](QObject* control) {
                         auto* bar = static_cast<QProgressBar*>(control);
-                        bar->setRange(0, frmProgress::kMaximum);
+                        bar->setRange(0, int(spelling::kProgressMaximum));
                         bar->setValue(0);
                         bar->setTextVisible(false);
                     }},

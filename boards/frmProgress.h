@@ -1,7 +1,7 @@
 #pragma once
-// The progress strip: a title-less brown strip filled by one bar of 0..180, shown without blocking
-// while a spelling-list board is generated. It has no code of its own beyond its construction; the
-// generation sets the bar and closes the strip.
+// The progress strip: a title-less brown strip filled by one bar (0 to spelling::kProgressMaximum),
+// shown without blocking while a spelling-list board is generated. It has no code of its own beyond
+// its construction; the generation sets the bar and closes the strip.
 
 #include "app/SharedInstance.h"
 
@@ -13,7 +13,6 @@ class frmProgress : public QDialog {
     Q_OBJECT
 public:
     static constexpr bool kVisibleWhenCreated = true;
-    static constexpr int kMaximum = 180;
 
     frmProgress();
 

@@ -25,7 +25,7 @@ static_assert([] {
 QStringList entries(qint64 gameStyle, const QStringList& spellingList)
 {
     QStringList pool;
-    if (gameStyle > 1) {
+    if (gameStyle >= gamestyle::SpellingList) {
         // Every character as typed, so the board offers what the list's words need, as often.
         for (const QString& word : spellingList)
             pool.append(characters(word));

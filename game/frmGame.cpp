@@ -261,6 +261,6 @@ void frmGame::onClosing()
 {
     // A closed game never leaves a timer running.
     for (GameTimer* t : findChildren<GameTimer*>())
-        t->setMode(0);
+        t->setMode(timermode::Off);
     SharedInstance<frmGame>::release(this);
 }

@@ -2,6 +2,8 @@
 
 #include "app/Assets.h"
 #include "app/Module1.h"
+#include "app/Vocabulary.h"
+#include "game/TileFaces.h"
 #include "game/frmGame.h"
 
 #include <QCloseEvent>
@@ -156,9 +158,9 @@ void frmWild::StaticText1_MouseUp(QLabel* label, qint64, qint64)
     frmGame* game = SharedInstance<frmGame>::existing();
     if (game && s >= 1 && s < qint64(game->myLetters.size()) && !letter.isEmpty()) {
         game->myLetters[size_t(s)]->Caption = letter;
-        game->myTileLetters[size_t(s)] = letter.at(0).unicode() - 65;
-        game->myTileTypes[size_t(s)] = 0;
-        game->myLetters[size_t(s)]->Type = 0;
+        game->myTileLetters[size_t(s)] = tiles::letterIndex(letter);
+        game->myTileTypes[size_t(s)] = tilekind::Plain;
+        game->myLetters[size_t(s)]->Type = displaystate::Normal;
         game->DrawTile(s, true);
     }
     chosen_ = true;

@@ -111,10 +111,7 @@ void frmNewHigh::PushButton1_Action()
         return;
     }
     Module1::LastHighScoreName = name;
-    QDomDocument* table = Module1::myGameStyle == 0 ? &Module1::myHighScores
-        : Module1::myGameStyle == 1                  ? &Module1::myHighScores2
-                                                     : nullptr;
-    if (table) {
+    if (QDomDocument* table = Module1::highScoresOf(Module1::myGameStyle).table) {
         const QString date = highscores::shortDate(QLocale::system(), services().today());
         if (highscores::insertEntry(*table, int(newHighIndex), name, newScore, date))
             Module1::SaveHighScores();

@@ -199,12 +199,11 @@ void frmShowHigh::Event_Open()
             list->setItem(row, c, item);
         }
     };
-    if (Module1::myGameStyle == 0 || Module1::myGameStyle == 1) {
-        const QDomDocument& table = Module1::myGameStyle == 0 ? Module1::myHighScores : Module1::myHighScores2;
+    if (const QDomDocument* table = Module1::highScoresOf(Module1::myGameStyle).table) {
         using namespace HighScoreTable;
         for (int i = 0; i < kEntries; ++i)
-            addRow({field(table, i, Name), field(table, i, Score), field(table, i, Date)});
-    } else if (Module1::myGameStyle == 2) {
+            addRow({field(*table, i, Name), field(*table, i, Score), field(*table, i, Date)});
+    } else if (Module1::myGameStyle == gamestyle::SpellingList) {
         addRow({QStringLiteral("Spelling High"), QString::number(Module1::SpellingHighScore), QString()});
     }
 }

@@ -170,12 +170,12 @@ TEST(StoredFileWrites, FullDiskKeepsTheOldFileAndReportsTheFailure)
              iniClass ini(dataFile(storedfiles::kIni));
              EXPECT_THROW(ini.SetPreference(prefs::kOptions, prefs::kShowPlays, QStringLiteral("0")), PreferenceFileError);
          }},
-        {"GameATable", storedfiles::kTableA, table, [] { App().Initialize(); }, saveTable(0)},
-        {"GameBTable", storedfiles::kTableB, table, [] { App().Initialize(); }, saveTable(1)},
+        {"GameATable", storedfiles::kTableA, table, [] { App().Initialize(); }, saveTable(gamestyle::GameA)},
+        {"GameBTable", storedfiles::kTableB, table, [] { App().Initialize(); }, saveTable(gamestyle::GameB)},
         {"SpellingRecord", storedfiles::kSpelling, "240,17,",
          [] {
              App().Initialize();
-             Module1::myGameStyle = 2;
+             Module1::myGameStyle = gamestyle::SpellingList;
              SharedInstance<frmGame>::get()->myScore = 90;
          },
          [] {
@@ -298,14 +298,14 @@ TEST(HighScoreTables, UnreadableTableIsKeptBesideItAndThePlayerToldOnce)
     EXPECT_EQ(HighScoreTable::toText(Module1::myHighScores), HighScoreTable::defaultText().toUtf8());
 
     // A save in the other style leaves it alone.
-    Module1::myGameStyle = 1;
+    Module1::myGameStyle = gamestyle::GameB;
     Module1::SaveHighScores();
     EXPECT_TRUE(testenv::messages().isEmpty());
     EXPECT_EQ(testenv::readFile(dataFile(storedfiles::kTableA)), damaged);
 
     const QString kept = dataFile(storedfiles::kTableA + QStringLiteral(".bad2"));
     HighScoreTable::setField(Module1::myHighScores, 0, HighScoreTable::Name, QStringLiteral("Bo"));
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     Module1::SaveHighScores();
     ASSERT_EQ(testenv::messages().size(), 1);
     EXPECT_TRUE(testenv::messages()[0].message.contains(QStringLiteral("could not be read")));
@@ -333,7 +333,7 @@ TEST(HighScoreTables, TableThatCannotBeKeptIsNotWrittenOver)
     testenv::writeFile(aside, "1");
     for (int n = 2; n < 1000; ++n)
         testenv::writeFile(aside + QString::number(n), QByteArray::number(n));
-    Module1::myGameStyle = 1;
+    Module1::myGameStyle = gamestyle::GameB;
     Module1::SaveHighScores();
     ASSERT_EQ(testenv::messages().size(), 1);
     EXPECT_EQ(testenv::messages()[0].message, QStringLiteral("Error saving high scores!"));
@@ -430,7 +430,7 @@ TEST(StartUp, DamagedAndHostileStoredFiles)
         // that could not be read is kept beside the new one.
         testenv::messages().clear();
         App().Event_Close();
-        for (qint64 style : {0, 1}) {
+        for (qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
             Module1::myGameStyle = style;
             Module1::SaveHighScores();
         }

@@ -520,7 +520,7 @@ TEST_F(Editors, SpellingListRewritesItsFilesEvenWithoutChanges)
 
 TEST_F(Editors, AddWordCommitsTheFileAndTheDictionaryString)
 {
-    for (qint64 style : {0, 2}) {
+    for (qint64 style : {gamestyle::GameA, gamestyle::SpellingList}) {
         store("AddedWords.txt", "quince, Kiwi ,");
         Module1::myGameStyle = style;
         Module1::Words = QStringLiteral(" only spelling words ");
@@ -541,7 +541,7 @@ TEST_F(Editors, AddWordCommitsTheFileAndTheDictionaryString)
     w->ListBox1()->clear();
     w->PushButton3()->click();
     EXPECT_EQ(stored("AddedWords.txt"), "");
-    EXPECT_EQ(Module1::Words, QLatin1Char(' ') + Assets::words310() + QLatin1Char(' '));
+    EXPECT_EQ(Module1::Words, dict::framed(Assets::words310()));
 }
 
 TEST_F(Editors, Latin1ListsComeBackAsTheirWordsAndAreWrittenAsUtf8)

@@ -1,6 +1,7 @@
 #include "windows/WelcomeRules.h"
 
 #include "app/Assets.h"
+#include "app/Vocabulary.h"
 
 #include <QPainter>
 
@@ -20,7 +21,7 @@ QString spellingDictionary(const QStringList& spellingList)
 {
     QString words = QStringLiteral(" ");
     for (const QString& entry : spellingList)
-        words += QLatin1Char(' ') + entry + QLatin1Char(' ');
+        dict::appendFramed(words, entry);
     return words;
 }
 

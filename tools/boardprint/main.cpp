@@ -14,12 +14,12 @@ namespace {
 char kindMark(qint64 tileKind)
 {
     switch (tileKind) {
-    case levels::kind::Wild: return 'w';
-    case levels::kind::Change: return 'c';
-    case levels::kind::Dissolve: return 'd';
-    case levels::kind::OneUse: return 'o';
-    case levels::kind::UseChange: return 'u';
-    case levels::kind::Time: return 't';
+    case tilekind::Wild: return 'w';
+    case tilekind::Change: return 'c';
+    case tilekind::Dissolve: return 'd';
+    case tilekind::OneUse: return 'o';
+    case tilekind::UseChange: return 'u';
+    case tilekind::Time: return 't';
     default: return ' ';
     }
 }
@@ -34,7 +34,7 @@ int main(int argc, char** argv)
     const qint64 style = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong(&okStyle) : -1;
     const qint64 level = argc > 2 ? QString::fromLocal8Bit(argv[2]).toLongLong(&okLevel) : 0;
     const quint64 seed = argc > 3 ? QString::fromLocal8Bit(argv[3]).toULongLong(&okSeed) : 1;
-    if (!okStyle || !okLevel || !okSeed || (style != 0 && style != 1)) {
+    if (!okStyle || !okLevel || !okSeed || (style != gamestyle::GameA && style != gamestyle::GameB)) {
         err << "usage: boardprint STYLE LEVEL [SEED]   (STYLE 0 Game A, 1 Game B)\n";
         return 2;
     }
@@ -58,13 +58,14 @@ int main(int argc, char** argv)
     StdRandomSource random(seed);
     boards::BoardDraws draws(random, window.ratioLetters, boards::kGamePoolTop);
     boards::BoardState b;
-    if (style == 0)
+    if (style == gamestyle::GameA)
         boards::buildGameA(b, level, draws);
     else
         boards::buildGameB(b, level, draws);
 
-    out << (style == 0 ? "Game A" : "Game B") << " level " << level << ", seed " << seed << ": \"" << b.title
-        << "\", " << b.requirement << " points, " << b.time << " seconds\n";
+    const char* name = style == gamestyle::GameA ? "Game A" : "Game B";
+    out << name << " level " << level << ", seed " << seed << ": \"" << b.title << "\", " << b.requirement
+        << " points, " << b.time << " seconds\n";
     for (int row = 1; row <= 10; ++row) {
         for (int col = 1; col <= 10; ++col) {
             const int k = board::square(row, col);

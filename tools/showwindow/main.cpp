@@ -64,8 +64,8 @@ int main(int argc, char** argv)
         qputenv("XDG_DATA_HOME", editorData.path().toLocal8Bit());
     app.Initialize();
     if (editor)
-        WordListFile::write(Module1::DataFile(what == QLatin1String("spelling") ? QStringLiteral("SpellingList.txt")
-                                                                                 : QStringLiteral("AddedWords.txt")),
+        WordListFile::write(Module1::DataFile(what == QLatin1String("spelling") ? Module1::datafile::kSpellingList
+                                                                                 : Module1::datafile::kAddedWords),
                             sampleWords(number(1, 30)));
     Module1::UseBackMusic = false;
     // The data folder's spelling list when it has one, so a list's board generation can be watched.
@@ -80,8 +80,9 @@ int main(int argc, char** argv)
     };
     if (what == QLatin1String("game")) {
         Module1::myGameStyle = number(1, 0);
-        Module1::Words = Module1::myGameStyle == 2 ? welcome::spellingDictionary(Module1::SpellingList)
-                                                   : QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+        Module1::Words = Module1::myGameStyle == gamestyle::SpellingList
+            ? welcome::spellingDictionary(Module1::SpellingList)
+            : dict::framed(Assets::words310());
         frmGame* game = SharedInstance<frmGame>::get();
         game->myLevel = number(2, 1);
         game->SetupBoard();
