@@ -2,7 +2,7 @@
 //   game STYLE LEVEL     the game window on a level of style 0 (Game A), 1 (Game B) or 2 (the data
 //                        folder's spelling list, or cat, dog and bird)
 //   welcome [STYLE]      the welcome window
-//   prefs | about [TAB] | scores STYLE | wild | newhigh
+//   prefs | about [TAB] | scores STYLE | wild | newhigh | progress [VALUE]
 //   spelling [WORDS] | addword [WORDS]   a word-list editor over the welcome window, its list
 //                        holding WORDS sample words (30 unless given)
 // Runs the program's own start-up first (with its data folder), then shows the window. The
@@ -13,6 +13,7 @@
 #include "app/Entry.h"
 #include "app/Module1.h"
 #include "app/WordListFile.h"
+#include "boards/frmProgress.h"
 #include "game/frmGame.h"
 #include "game/frmWild.h"
 #include "scores/frmNewHigh.h"
@@ -25,6 +26,7 @@
 #include "wordlists/frmSpellingList.h"
 
 #include <QComboBox>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -115,6 +117,11 @@ int main(int argc, char** argv)
     } else if (what == QLatin1String("newhigh")) {
         SharedInstance<frmGame>::get()->myScore = 4321;
         services().execDialog(*SharedInstance<frmNewHigh>::get());
+    } else if (what == QLatin1String("progress")) {
+        SharedInstance<frmMain>::get()->show();
+        frmProgress* strip = SharedInstance<frmProgress>::get();
+        strip->ProgressBar1()->setValue(number(1, 60));
+        shown = strip;
     }
     if (!grabFile.isEmpty() && shown) {
         QTimer::singleShot(300, &app, [shown, grabFile] {
