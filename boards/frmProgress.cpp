@@ -4,7 +4,6 @@
 #include "app/QuillWindow.h"
 #include "boards/SpellingLevel.h"
 
-#include <QCloseEvent>
 #include <QProgressBar>
 
 namespace {
@@ -29,6 +28,7 @@ const QList<ControlSpec>& design()
 
 frmProgress::frmProgress()
 {
+    setProgramMayClose(true);
     Layout();
     CreateControls();
 }
@@ -63,14 +63,4 @@ void frmProgress::_CreateControls0()
 QProgressBar* frmProgress::ProgressBar1() const
 {
     return findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
-}
-
-void frmProgress::closeEvent(QCloseEvent* e)
-{
-    if (e->spontaneous()) {
-        e->ignore();
-        return;
-    }
-    SharedInstance<frmProgress>::release(this);
-    e->accept();   // the dialog's own close would ask reject(), which does nothing here
 }

@@ -262,5 +262,4 @@ void frmGame::onClosing()
     // A closed game never leaves a timer running.
     for (GameTimer* t : findChildren<GameTimer*>())
         t->setMode(timermode::Off);
-    SharedInstance<frmGame>::release(this);
 }

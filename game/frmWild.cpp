@@ -6,7 +6,6 @@
 #include "game/TileFaces.h"
 #include "game/frmGame.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -163,7 +162,6 @@ void frmWild::StaticText1_MouseUp(QLabel* label, qint64, qint64)
         game->myLetters[size_t(s)]->Type = displaystate::Normal;
         game->DrawTile(s, true);
     }
-    chosen_ = true;
     accept();
 }
 
@@ -171,7 +169,7 @@ bool frmWild::eventFilter(QObject* watched, QEvent* event)
 {
     auto* label = qobject_cast<QLabel*>(watched);
     if (!label)
-        return QDialog::eventFilter(watched, event);
+        return QuillDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Enter:
         StaticText1_MouseEnter(label);
@@ -199,7 +197,7 @@ bool frmWild::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QDialog::eventFilter(watched, event);
+    return QuillDialog::eventFilter(watched, event);
 }
 
 void frmWild::paintEvent(QPaintEvent*)
@@ -208,22 +206,4 @@ void frmWild::paintEvent(QPaintEvent*)
     g.fillRect(rect(), kBackground);
     if (!myBack.isNull())
         g.drawImage(0, 0, myBack);
-}
-
-// Neither Escape nor the window manager closes the picker: only a chosen letter does.
-void frmWild::closeEvent(QCloseEvent* event)
-{
-    if (!chosen_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmWild::reject() {}
-
-void frmWild::done(int r)
-{
-    SharedInstance<frmWild>::release(this);
-    QDialog::done(r);
 }

@@ -5,7 +5,6 @@
 #include "game/frmGame.h"
 #include "scores/HighScoreRules.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -122,16 +121,4 @@ void frmNewHigh::PushButton1_Action()
 void frmNewHigh::reject()
 {
     PushButton1_Action();
-}
-
-// Only "OK" closes the window: a window-manager close request is ignored.
-void frmNewHigh::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-}
-
-void frmNewHigh::done(int r)
-{
-    SharedInstance<frmNewHigh>::release(this);
-    QDialog::done(r);
 }

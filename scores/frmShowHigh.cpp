@@ -6,7 +6,6 @@
 #include "app/HighScoreTable.h"
 #include "windows/frmMain.h"
 
-#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
@@ -211,16 +210,4 @@ void frmShowHigh::Event_Open()
 void frmShowHigh::reject()
 {
     PushButton1_Action();
-}
-
-// Only "OK" closes the window: a window-manager close request is ignored.
-void frmShowHigh::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-}
-
-void frmShowHigh::done(int r)
-{
-    SharedInstance<frmShowHigh>::release(this);
-    QDialog::done(r);
 }

@@ -6,7 +6,6 @@
 #include "app/QuillWindow.h"
 #include "app/WordListFile.h"
 
-#include <QCloseEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +87,7 @@ ControlSpec WordListWindow::buttonSpec(const char* name, QRect geometry, const c
 }
 
 WordListWindow::WordListWindow(QSize contentSize, QColor backColor)
-    : QDialog(QuillWindow::front()), content_(new QWidget(this))
+    : QuillDialog(QuillWindow::front()), content_(new QWidget(this))
 {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     content_->setFixedSize(contentSize);
@@ -202,23 +201,8 @@ bool WordListWindow::paintWordCell(QPainter& g, int row, const QRect& cell) cons
     return false;
 }
 
-void WordListWindow::done(int r)
-{
-    if (!committed_) {
-        committed_ = true;
-        Event_Close();
-    }
-    QDialog::done(r);
-}
-
 void WordListWindow::reject()
 {
     if (cancelButton_)
         cancelButton_->click();
-}
-
-// There is no close box: a window-manager close request is ignored, as in the other dialogs.
-void WordListWindow::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
 }
