@@ -1,4 +1,4 @@
-// showwindow WHAT [ARGS] [--grab FILE]
+// showwindow WHAT [ARGS] [--grab FILE] [--seed N]
 //   game STYLE LEVEL     the game window on a level of style 0 (Game A), 1 (Game B) or 2 (the data
 //                        folder's spelling list, or cat, dog and bird)
 //   welcome [STYLE]      the welcome window
@@ -8,6 +8,7 @@
 // Runs the program's own start-up first (with its data folder), then shows the window. The
 // word-list editors get a data folder of their own, so closing them never touches the player's
 // lists. With --grab the window is written to FILE and the program quits; otherwise it stays open.
+// With --seed the random source is seeded, so a board looks the same at every run.
 #include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Entry.h"
@@ -55,6 +56,11 @@ int main(int argc, char** argv)
     QString grabFile;
     if (const qsizetype at = args.indexOf(QStringLiteral("--grab")); at >= 0 && at + 1 < args.size()) {
         grabFile = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    if (const qsizetype at = args.indexOf(QStringLiteral("--seed")); at >= 0 && at + 1 < args.size()) {
+        const quint64 seed = args.at(at + 1).toULongLong();
+        services().makeRandom = [seed] { return std::make_unique<StdRandomSource>(seed); };
         args.remove(at, 2);
     }
     const QString what = args.value(0, QStringLiteral("welcome"));
