@@ -1,6 +1,6 @@
 #include "scores/frmShowHigh.h"
 
-#include "app/Assets.h"
+#include "app/Controls.h"
 #include "app/DesignTable.h"
 #include "app/Module1.h"
 #include "app/HighScoreTable.h"
@@ -34,20 +34,14 @@ HighScoreList::HighScoreList(QWidget* parent) : QTableWidget(parent)
 
 void HighScoreList::paintEvent(QPaintEvent* e)
 {
-    {
+    if (CellBackgroundPaint) {
+        QList<CellColumn> columns;
+        for (int c = 0; c < columnCount(); ++c)
+            columns.append({columnViewportPosition(c), columnWidth(c)});
         // The list never scrolls: cell positions are whole rows from the top of the viewport.
         QPainter p(viewport());
-        for (int y = 0, row = 0; y < viewport()->height(); y += DefaultRowHeight, ++row) {
-            for (int c = 0; c < columnCount(); ++c) {
-                const QRect cell(columnViewportPosition(c), y, columnWidth(c), DefaultRowHeight);
-                p.save();
-                p.setClipRect(cell);
-                p.translate(cell.topLeft());
-                if (CellBackgroundPaint)
-                    CellBackgroundPaint(p, row, c, QRect(0, 0, cell.width(), cell.height()));
-                p.restore();
-            }
-        }
+        paintCellRows(p, viewport()->height(), DefaultRowHeight, 0, columns,
+                      [&](int row, int column, const QRect& cell) { CellBackgroundPaint(p, row, column, cell); });
     }
     QTableWidget::paintEvent(e);
 }
@@ -156,8 +150,7 @@ QPushButton* frmShowHigh::PushButton1() const { return findChild<QPushButton*>(Q
 
 bool frmShowHigh::ListBox1_CellBackgroundPaint(QPainter& g, int, int, const QRect& cell)
 {
-    if (QImage* grid = Assets::gridback())
-        g.drawImage(cell, *grid, QRect(0, 0, 100, 20));
+    paintGridCell(g, cell);
     return false;
 }
 

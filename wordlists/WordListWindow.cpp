@@ -1,6 +1,5 @@
 #include "wordlists/WordListWindow.h"
 
-#include "app/Assets.h"
 #include "app/Controls.h"
 #include "app/Module1.h"
 #include "app/QuillWindow.h"
@@ -195,8 +194,7 @@ bool WordListWindow::paintWordCell(QPainter& g, int row, const QRect& cell) cons
 {
     if (row > wordList()->count() - 1)
         return false;
-    if (QImage* grid = Assets::gridback())
-        g.drawImage(cell, *grid, QRect(0, 0, 100, 20));
+    paintGridCell(g, cell);
     g.drawRect(cell.adjusted(0, 0, -1, -1));
     return false;
 }
