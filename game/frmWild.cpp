@@ -118,12 +118,7 @@ void frmWild::Event_Open()
                 g.drawImage(letterPlace(member), *tile);
     }
     // White shows the window colour; only the tile faces cover it.
-    for (int y = 0; y < myBack.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(myBack.scanLine(y));
-        for (int x = 0; x < myBack.width(); ++x)
-            if (line[x] == qRgb(255, 255, 255))
-                line[x] = 0;
-    }
+    Assets::makeWhiteTransparent(myBack);
 
     for (int member = 1; member <= kLetters; ++member) {
         QLabel* label = newStaticText1();
