@@ -1,6 +1,7 @@
 #include "game/frmWild.h"
 
 #include "app/Assets.h"
+#include "app/DesignTable.h"
 #include "app/Module1.h"
 #include "app/Vocabulary.h"
 #include "game/TileFaces.h"
@@ -14,8 +15,6 @@ namespace {
 
 constexpr QSize kWindowSize(360, 115);
 constexpr QColor kBackground(0x89, 0x64, 0x1F);
-constexpr QRect kTemplateGeometry(6, 9, 35, 35);
-constexpr int kFontPixels = 32;
 constexpr QColor kLetterColour(0, 0, 0);
 constexpr QColor kHoverColour(0, 0, 255);
 
@@ -24,6 +23,17 @@ void setTextColour(QLabel* label, const QColor& colour)
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
+}
+
+// StaticText1 is a control set: the design's member 0 stays hidden, and each letter is a new member
+// made from the same row.
+const ControlSpec& staticText1Design()
+{
+    static const ControlSpec row{
+        .name = "StaticText1", .kind = "Label", .geometry = {6, 9, 35, 35}, .caption = "M", .font = "Arial",
+        .fontSize = 32, .bold = true, .textColor = kLetterColour, .alignment = Qt::AlignCenter, .visible = false,
+        .settings = [](QObject* label) { static_cast<QLabel*>(label)->setTextInteractionFlags(Qt::NoTextInteraction); }};
+    return row;
 }
 
 } // namespace
@@ -54,38 +64,16 @@ void frmWild::CreateControls()
 
 void frmWild::_CreateControls0()
 {
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("StaticText1"));
-    label->setGeometry(kTemplateGeometry);
-    label->setText(QStringLiteral("M"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(kFontPixels);
-    font.setBold(true);
-    font.setItalic(false);
-    font.setUnderline(false);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    setTextColour(label, kLetterColour);
-    label->hide();
-    label->installEventFilter(this);
-    staticText1_.push_back(label);
+    newStaticText1();
 }
 
 QLabel* frmWild::newStaticText1()
 {
-    const QLabel* model = staticText1_.front();
-    auto* label = new QLabel(this);
-    label->setObjectName(model->objectName());
-    label->setGeometry(model->geometry());
-    label->setText(model->text());
-    label->setFont(model->font());
-    label->setAlignment(model->alignment());
-    label->setTextInteractionFlags(model->textInteractionFlags());
-    label->setPalette(model->palette());
-    label->installEventFilter(this);
-    staticText1_.push_back(label);
-    return label;
+    buildControls(this, {staticText1Design()}, [this](const QString&, QObject* control) {
+        control->installEventFilter(this);
+        staticText1_.push_back(static_cast<QLabel*>(control));
+    });
+    return staticText1_.back();
 }
 
 QLabel* frmWild::StaticText1(qint64 index) const

@@ -59,20 +59,11 @@ namespace {
 
 const QList<ControlSpec>& design()
 {
-    static const QList<ControlSpec> table = [] {
-        QList<ControlSpec> t;
-        ControlSpec list{.name = "ListBox1", .kind = "HighScoreList", .geometry = {5, 3, 234, 198}};
-        list.fontSize = 12;
-        t << list;
-        ControlSpec ok{.name = "PushButton1", .kind = "PushButton", .geometry = {88, 210, 69, 22}, .caption = "OK"};
-        ok.settings = [](QObject* o) {
-            auto* b = static_cast<QPushButton*>(o);
-            b->setDefault(true);
-            b->setAutoDefault(true);
-        };
-        t << ok;
-        return t;
-    }();
+    static const QList<ControlSpec> table{
+        {.name = "ListBox1", .kind = "HighScoreList", .geometry = {5, 3, 234, 198}, .fontSize = 12},
+        {.name = "PushButton1", .kind = "PushButton", .geometry = {88, 210, 69, 22}, .caption = "OK",
+         .settings = defaultButtonSettings},
+    };
     return table;
 }
 

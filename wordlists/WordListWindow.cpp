@@ -38,14 +38,6 @@ void fieldSettings(QObject* control)
     field->setPalette(pal);
 }
 
-// Return presses "Add Word" wherever the focus is; the other buttons take only clicks and Space.
-void defaultButton(QObject* control)
-{
-    auto* button = static_cast<QPushButton*>(control);
-    button->setDefault(true);
-    button->setAutoDefault(true);
-}
-
 void listSettings(QObject* control)
 {
     auto* list = static_cast<ListBox*>(control);
@@ -115,8 +107,9 @@ QList<ControlSpec> WordListWindow::sharedDesign(int closeTop, const char* headin
     return {
         {.name = "EditField1", .kind = "TextField", .geometry = {207, 54, 109, 22}, .fontSize = 12,
          .settings = fieldSettings},
+        // Return presses "Add Word" wherever the focus is; the other buttons take only clicks and Space.
         {.name = "PushButton1", .kind = "PushButton", .geometry = {207, 88, 109, 22}, .caption = "Add Word",
-         .settings = defaultButton},
+         .settings = defaultButtonSettings},
         buttonSpec("PushButton2", {207, 122, 109, 22}, "Delete Word"),
         buttonSpec("PushButton3", {114, closeTop, 109, 22}, "Close"),
         {.name = "ListBox1", .kind = "ListBox", .geometry = {20, 34, 175, 224}, .fontSize = 12,
