@@ -4,6 +4,14 @@
 
 QuillDialog::QuillDialog(QWidget* parent) : QDialog(parent) {}
 
+void QuillDialog::setBackColor(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, colour);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
 void QuillDialog::done(int r)
 {
     runClosing();

@@ -20,6 +20,8 @@ protected:
     // Lets close() from the program close the dialog; only a spontaneous close request (the window
     // manager's) is refused then. Without it every close request is refused and only done() closes.
     void setProgramMayClose(bool may) { programMayClose_ = may; }
+    // The window's colour behind its controls.
+    void setBackColor(const QColor& colour);
     // Runs once when the dialog closes, after `closing`.
     virtual void onClosing() {}
 

@@ -40,10 +40,7 @@ void frmProgress::Layout()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kSize);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x804000));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackColor(QColor(0x804000));
     // Centred over the main window in front, as the other secondary windows are over theirs; the game
     // window being opened takes the welcome window's place, so that is where it will stand too.
     if (const QuillWindow* front = QuillWindow::front())

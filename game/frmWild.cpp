@@ -51,10 +51,7 @@ void frmWild::Layout()
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(kWindowSize);
     setModal(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackground);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackColor(kBackground);
 }
 
 void frmWild::CreateControls()

@@ -53,10 +53,7 @@ void frmNewHigh::Layout()
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(200, 130);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackColor(Qt::black);
 }
 
 void frmNewHigh::CreateControls()

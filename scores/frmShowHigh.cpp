@@ -110,10 +110,7 @@ void frmShowHigh::Layout()
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setModal(true);
     setFixedSize(245, 244);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackColor(Qt::black);
 }
 
 void frmShowHigh::CreateControls()
