@@ -9,6 +9,10 @@
 class QuillDialog : public QDialog {
     Q_OBJECT
 public:
+    // The two frames the dialogs have: a title bar with no close, minimise or maximise box, or none.
+    static constexpr Qt::WindowFlags kTitleBarOnly = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    static constexpr Qt::WindowFlags kNoTitleBar = Qt::Dialog | Qt::FramelessWindowHint;
+
     explicit QuillDialog(QWidget* parent = nullptr);
 
     void done(int r) override;

@@ -47,8 +47,7 @@ frmWild::frmWild()
 void frmWild::Layout()
 {
     setWindowTitle(QStringLiteral("Wild Tile Letter"));
-    // A title bar and nothing else: no close, minimise or maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kTitleBarOnly);
     setFixedSize(kWindowSize);
     setModal(true);
     setBackColor(kBackground);

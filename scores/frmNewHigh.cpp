@@ -50,7 +50,7 @@ frmNewHigh::frmNewHigh()
 void frmNewHigh::Layout()
 {
     setWindowTitle(QStringLiteral("New High Score"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowFlags(kNoTitleBar);
     setModal(true);
     setFixedSize(200, 130);
     setBackColor(Qt::black);

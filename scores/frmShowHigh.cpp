@@ -107,7 +107,7 @@ frmShowHigh::frmShowHigh()
 void frmShowHigh::Layout()
 {
     setWindowTitle(QString());
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowFlags(kNoTitleBar);
     setModal(true);
     setFixedSize(245, 244);
     setBackColor(Qt::black);

@@ -93,7 +93,7 @@ frmAbout::frmAbout()
 void frmAbout::Layout()
 {
     setWindowTitle(QStringLiteral("About Quillmere"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kTitleBarOnly);
     setFixedSize(477, 305);
 }
 

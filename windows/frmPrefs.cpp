@@ -53,7 +53,7 @@ frmPrefs::frmPrefs() : QuillDialog(QuillWindow::front())
 void frmPrefs::Layout()
 {
     setWindowTitle(QStringLiteral("Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kTitleBarOnly);
     setFixedSize(227, 142);
 }
 

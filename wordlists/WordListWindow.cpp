@@ -80,7 +80,7 @@ ControlSpec WordListWindow::buttonSpec(const char* name, QRect geometry, const c
 WordListWindow::WordListWindow(QSize contentSize, QColor backColor)
     : QuillDialog(QuillWindow::front()), content_(new QWidget(this))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kTitleBarOnly);
     content_->setFixedSize(contentSize);
     QPalette pal = content_->palette();
     pal.setColor(QPalette::Window, backColor);
