@@ -32,7 +32,7 @@ const ControlSpec& staticText1Design()
     static const ControlSpec row{
         .name = "StaticText1", .kind = "Label", .geometry = {6, 9, 35, 35}, .caption = "M", .font = "Arial",
         .fontSize = 32, .bold = true, .textColor = kLetterColour, .alignment = Qt::AlignCenter, .visible = false,
-        .settings = [](QObject* label) { static_cast<QLabel*>(label)->setTextInteractionFlags(Qt::NoTextInteraction); }};
+        .settings = [](QObject* l) { static_cast<QLabel*>(l)->setTextInteractionFlags(Qt::NoTextInteraction); }};
     return row;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Controls.h"
 #include "app/DesignTable.h"
 #include "app/GameTimer.h"
+#include "app/Vocabulary.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -62,13 +63,14 @@ TEST(DesignTable, TimersBelongToTheWindowAndTakePeriodAndMode)
 {
     QWidget window;
     auto* inner = new QWidget(&window);
-    QObject* control = buildControl(inner, {.name = "Timer1", .kind = "Timer", .period = 250, .mode = 2});
+    QObject* control =
+        buildControl(inner, {.name = "Timer1", .kind = "Timer", .period = 250, .mode = timermode::Repeating});
     auto* timer = qobject_cast<GameTimer*>(control);
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->parent(), &window);
     EXPECT_EQ(timer->Period(), 250);
-    EXPECT_EQ(timer->Mode(), 2);
-    timer->setMode(0);
+    EXPECT_EQ(timer->Mode(), timermode::Repeating);
+    timer->setMode(timermode::Off);
 }
 
 TEST(DesignTable, CommonSettings)
