@@ -43,6 +43,10 @@ void registerControlKind(const QString& kind, ControlFactory factory);
 // The font a design row asks for: "System" or size 0 is the application's default font.
 QFont designFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline = false);
 
+// Settings several designs share: the dialog's default button, which Return and Enter press wherever
+// the focus is.
+void defaultButtonSettings(QObject* control);
+
 // Builds every row in order under `parent`. `attach` runs for each control right after its settings.
 void buildControls(QWidget* parent, const QList<ControlSpec>& table,
                    const std::function<void(const QString& name, QObject* control)>& attach = {});

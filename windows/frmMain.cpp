@@ -331,8 +331,3 @@ bool frmMain::_mnuPrefs_Action()
     parts::showModal<frmPrefs>();
     return false;
 }
-
-void frmMain::onClosing()
-{
-    SharedInstance<frmMain>::release(this);
-}

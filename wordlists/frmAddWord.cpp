@@ -104,9 +104,3 @@ void frmAddWord::Event_Close()
         Module1::ShowMessageBox(QStringLiteral("Your added words could not be saved. Your changes last only "
                                                "until you quit."), 1);
 }
-
-void frmAddWord::done(int r)
-{
-    SharedInstance<frmAddWord>::release(this);
-    WordListWindow::done(r);
-}

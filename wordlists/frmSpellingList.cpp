@@ -216,9 +216,8 @@ bool frmSpellingList::_mnuOpenWordList_Action()
     return true;
 }
 
-void frmSpellingList::done(int r)
+void frmSpellingList::onClosing()
 {
-    SharedInstance<frmSpellingList>::release(this);
     mbSpelling::instance().unbind(this);
-    WordListWindow::done(r);
+    WordListWindow::onClosing();
 }

@@ -1,11 +1,9 @@
 // boardprint STYLE LEVEL [SEED]: prints the board that a set-up builds for Game A (style 0) or
-// Game B (style 1) at a level, drawn from a seeded random source, without showing a window.
-#include "app/Application.h"
-#include "app/Module1.h"
+// Game B (style 1) at a level, drawn from a seeded random source. Only the pure builders run: no
+// application object, window or data folder.
 #include "boards/BoardBuilder.h"
-#include "game/frmGame.h"
+#include "game/LetterPool.h"
 
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 
@@ -39,24 +37,12 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    Module1::ResetGlobals();
-    Module1::myGameStyle = style;
-    Application app(argc, argv);
-
-    // The letter pool is the game window's own.
-    frmGame window;
-    window.FillLetterRatios();
-    if (window.ratioLetters.size() <= boards::kGamePoolTop) {
-        err << "The game window's letter pool is not available in this build.\n";
-        return 1;
-    }
+    // The pool as the game holds it: an unused empty element, then the style's entries.
+    QStringList pool{QString()};
+    pool.append(letterpool::entries(style, {}));
 
     StdRandomSource random(seed);
-    boards::BoardDraws draws(random, window.ratioLetters, boards::kGamePoolTop);
+    boards::BoardDraws draws(random, pool, boards::kGamePoolTop);
     boards::BoardState b;
     if (style == gamestyle::GameA)
         boards::buildGameA(b, level, draws);
