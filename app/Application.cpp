@@ -50,8 +50,8 @@ void Application::Initialize()
     // Whether it exists already is not asked; a folder that cannot be made shows later, when its
     // files cannot be written.
     QDir().mkpath(Module1::DataFolder());
-    myINI = std::make_unique<iniClass>(Module1::DataFile(QStringLiteral("Quillmere.ini")));
-    Module1::Words = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+    myINI = std::make_unique<iniClass>(Module1::DataFile(Module1::datafile::kPreferences));
+    Module1::Words = dict::framed(Assets::words310());
     LoadAddedWords();
     LoadSpellingList();
     GetHighScores();
@@ -86,28 +86,26 @@ void Application::GetHighScores()
             Module1::unreadTableFiles.append(name);
         return table ? *table : HighScoreTable::defaultTable();
     };
-    Module1::myHighScores = load(QStringLiteral("HighScores.xml"));
-    Module1::myHighScores2 = load(QStringLiteral("HighScores2.xml"));
+    for (const qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
+        const Module1::StyleTable chosen = Module1::highScoresOf(style);
+        *chosen.table = load(chosen.file);
+    }
 
-    const SpellingSettings spelling = SpellingSettings::load(Module1::DataFile(QStringLiteral("Spelling.ini")));
+    const SpellingSettings spelling = SpellingSettings::load(Module1::DataFile(Module1::datafile::kSpellingSettings));
     Module1::SpellingLevelTime = spelling.levelTime;
     Module1::SpellingHighScore = spelling.highScore;
 
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
 }
 
 void Application::LoadAddedWords()
 {
-    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(QStringLiteral("AddedWords.txt")));
+    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(Module1::datafile::kAddedWords));
     if (!file.ok())
         return;
     // Straight from the text: no list of the words is held on the way.
     QString added;
-    WordListFile::forEachWord(file.text, [&added](QStringView word) {
-        added += QLatin1Char(' ');
-        added += word;
-        added += QLatin1Char(' ');
-    });
+    WordListFile::forEachWord(file.text, [&added](QStringView word) { dict::appendFramed(added, word); });
     Module1::Words += added;
 }
 
@@ -115,7 +113,7 @@ void Application::LoadSpellingList()
 {
     // A blank entry keeps its place; a last word without its comma is kept, as the list editor keeps it.
     Module1::SpellingList.clear();
-    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(QStringLiteral("SpellingList.txt")));
+    const WordListFile::Text file = WordListFile::readText(Module1::DataFile(Module1::datafile::kSpellingList));
     if (file.ok())
         Module1::SpellingList = WordListFile::parseEntries(file.text);
 }

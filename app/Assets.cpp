@@ -127,6 +127,18 @@ const QStringList& pictureNames()
     return names;
 }
 
+void makeWhiteTransparent(QImage& picture)
+{
+    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (line[x] == 0xFFFFFFFFu)
+                line[x] = 0;
+    }
+}
+
 void resetForTests()
 {
     Store& s = store();

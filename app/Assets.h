@@ -24,6 +24,10 @@ const QString& words310();
 const QStringList& soundNames();    // the 13 sounds
 const QStringList& pictureNames();  // the 27 pictures
 
+// Makes every pure white pixel fully transparent, as a picture drawn in "white is transparent" mode.
+// The picture becomes premultiplied ARGB32 if it is not already.
+void makeWhiteTransparent(QImage& picture);
+
 // Forgets every held asset; only tests use it, to replay first-use rules.
 void resetForTests();
 

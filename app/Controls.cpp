@@ -1,9 +1,32 @@
 #include "app/Controls.h"
 
+#include "app/Assets.h"
+
 #include <QPainter>
 #include <QPaintEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+void paintGridCell(QPainter& g, const QRect& cell)
+{
+    if (const QImage* grid = Assets::gridback())
+        g.drawImage(cell, *grid, QRect(0, 0, 100, 20));
+}
+
+void paintCellRows(QPainter& p, int height, int rowHeight, int firstRow, const QList<CellColumn>& columns,
+                   const std::function<void(int row, int column, const QRect& cell)>& paint)
+{
+    for (int y = 0, row = firstRow; y < height; y += rowHeight, ++row) {
+        for (int c = 0; c < columns.size(); ++c) {
+            const QRect cell(columns[c].left, y, columns[c].width, rowHeight);
+            p.save();
+            p.setClipRect(cell);
+            p.translate(cell.topLeft());
+            paint(row, c, QRect(0, 0, cell.width(), cell.height()));
+            p.restore();
+        }
+    }
+}
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
@@ -46,27 +69,20 @@ ListBox::ListBox(QWidget* parent) : QListWidget(parent)
 void ListBox::paintEvent(QPaintEvent*)
 {
     QPainter p(viewport());
-    const int width = viewport()->width();
     const int first = verticalScrollBar()->value();   // scrolling goes by whole rows
-    // Every cell that fits in the box is painted, the empty ones below the last row included.
-    for (int y = 0, row = first; y < viewport()->height(); y += DefaultRowHeight, ++row) {
-        const QRect cell(0, y, width, DefaultRowHeight);
-        p.save();
-        p.setClipRect(cell);
-        p.translate(cell.topLeft());
-        const QRect local(0, 0, cell.width(), cell.height());
+    paintCellRows(p, viewport()->height(), DefaultRowHeight, first, {{0, viewport()->width()}},
+                  [&](int row, int column, const QRect& cell) {
         QListWidgetItem* rowItem = row < count() ? item(row) : nullptr;
-        const bool backgroundDone = CellBackgroundPaint && CellBackgroundPaint(p, row, 0, local);
+        const bool backgroundDone = CellBackgroundPaint && CellBackgroundPaint(p, row, column, cell);
         if (!backgroundDone && rowItem && rowItem->isSelected())
-            p.fillRect(local, palette().color(QPalette::Highlight));
+            p.fillRect(cell, palette().color(QPalette::Highlight));
         if (rowItem) {
             p.setFont(font());
             p.setPen(palette().color(QPalette::Text));
             const int tx = 4;
-            const int ty = (local.height() + p.fontMetrics().ascent() - p.fontMetrics().descent()) / 2;
-            if (!(CellTextPaint && CellTextPaint(p, row, 0, tx, ty)))
+            const int ty = (cell.height() + p.fontMetrics().ascent() - p.fontMetrics().descent()) / 2;
+            if (!(CellTextPaint && CellTextPaint(p, row, column, tx, ty)))
                 p.drawText(tx, ty, rowItem->text());
         }
-        p.restore();
-    }
+    });
 }

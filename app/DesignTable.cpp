@@ -100,6 +100,13 @@ QObject* buildControl(QWidget* parent, const ControlSpec& spec)
     return obj;
 }
 
+void defaultButtonSettings(QObject* control)
+{
+    auto* button = static_cast<QPushButton*>(control);
+    button->setDefault(true);
+    button->setAutoDefault(true);
+}
+
 void buildControls(QWidget* parent, const QList<ControlSpec>& table,
                    const std::function<void(const QString& name, QObject* control)>& attach)
 {

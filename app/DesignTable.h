@@ -3,6 +3,8 @@
 // creates the control, registers it under its name (objectName), applies its settings, and only then
 // lets the window attach its handlers, so applying a setting never runs a handler.
 
+#include "app/Vocabulary.h"
+
 #include <QColor>
 #include <QFont>
 #include <QList>
@@ -31,7 +33,7 @@ struct ControlSpec {
     bool enabled = true;
     bool mouseThrough = false; // mouse events go to the window beneath (board canvases, labels)
     int period = 0;            // timers: ms
-    int mode = 0;              // timers: 0 off, 1 single, 2 repeating
+    int mode = timermode::Off; // timers
     std::function<void(QObject*)> settings{}; // kind-specific settings, applied after the common ones
 };
 
@@ -40,6 +42,10 @@ void registerControlKind(const QString& kind, ControlFactory factory);
 
 // The font a design row asks for: "System" or size 0 is the application's default font.
 QFont designFont(const QString& family, int pixelSize, bool bold, bool italic, bool underline = false);
+
+// Settings several designs share: the dialog's default button, which Return and Enter press wherever
+// the focus is.
+void defaultButtonSettings(QObject* control);
 
 // Builds every row in order under `parent`. `attach` runs for each control right after its settings.
 void buildControls(QWidget* parent, const QList<ControlSpec>& table,

@@ -16,16 +16,16 @@ void GameTimer::setMode(int mode)
 {
     mode_ = mode;
     timer_.stop();
-    if (mode == 1 || mode == 2) {
-        timer_.setSingleShot(mode == 1);
+    if (mode == timermode::Single || mode == timermode::Repeating) {
+        timer_.setSingleShot(mode == timermode::Single);
         timer_.start(int(period_));
     }
 }
 
 void GameTimer::fire()
 {
-    if (mode_ == 1) {
-        mode_ = 0;
+    if (mode_ == timermode::Single) {
+        mode_ = timermode::Off;
         timer_.stop();
     }
     emit Action();

@@ -1,6 +1,8 @@
 #pragma once
-// A window timer with a Period and a Mode (0 off, 1 single, 2 repeating). Tests fire it directly
-// with fire() instead of waiting.
+// A window timer with a Period and a Mode (timermode::). Tests fire it directly with fire() instead
+// of waiting.
+
+#include "app/Vocabulary.h"
 
 #include <QObject>
 #include <QTimer>
@@ -24,5 +26,5 @@ signals:
 private:
     QTimer timer_;
     qint64 period_ = 1000;
-    int mode_ = 0;
+    int mode_ = timermode::Off;
 };

@@ -1,11 +1,13 @@
 #pragma once
+#include "app/Vocabulary.h"
+
 #include <QString>
 
 // One board square.
 class LetterClass {
 public:
-    QString Caption;   // one upper-case letter, "?" for a wild tile, "#" for a hole
+    QString Caption;   // one upper-case letter, marks::kWild for a wild tile, marks::kHole for a hole
     qint64 Left = 0;   // window x of the top-left corner
     qint64 Top = 0;    // window y of the top-left corner
-    qint64 Type = 0;   // display state 0..4
+    qint64 Type = displaystate::Normal;   // the display state
 };

@@ -19,7 +19,7 @@ void ResetGlobals()
     LastHighScoreName.clear();
     UseSounds = false;
     mypLetters = QImage();
-    myGameStyle = 0;
+    myGameStyle = gamestyle::GameA;
     myHighScores2 = QDomDocument();
     UseBackMusic = false;
     myMusic.clear();
@@ -142,15 +142,22 @@ bool keepUnreadTable(const QString& path)
 
 } // namespace
 
+StyleTable highScoresOf(qint64 style)
+{
+    switch (style) {
+    case gamestyle::GameA: return {&myHighScores, datafile::kHighScoresA};
+    case gamestyle::GameB: return {&myHighScores2, datafile::kHighScoresB};
+    default: return {};
+    }
+}
+
 void SaveHighScores()
 {
-    const QDomDocument* table = nullptr;
-    QString name;
-    switch (myGameStyle) {
-    case 0: table = &myHighScores; name = QStringLiteral("HighScores.xml"); break;
-    case 1: table = &myHighScores2; name = QStringLiteral("HighScores2.xml"); break;
-    default: return;   // the spelling style keeps no table
-    }
+    const StyleTable chosen = highScoresOf(myGameStyle);
+    const QDomDocument* table = chosen.table;
+    const QString& name = chosen.file;
+    if (!table)
+        return;   // the spelling style keeps no table
     const QString errorSaving = QStringLiteral("Error saving high scores!");
     if (!QFileInfo(DataFolder()).isDir() || table->isNull()) {
         ShowMessageBox(errorSaving, 1);

@@ -2,6 +2,7 @@
 // The program's shared state and shared helpers. Each global exists once for the whole run.
 
 #include "app/Seams.h"
+#include "app/Vocabulary.h"
 
 #include <QDomDocument>
 #include <QImage>
@@ -18,7 +19,7 @@ inline QDomDocument myHighScores;           // Game A table (null document: none
 inline QString LastHighScoreName;
 inline bool UseSounds = false;
 inline QImage mypLetters;                   // the 945 x 35 letter strip
-inline qint64 myGameStyle = 0;              // 0 Game A, 1 Game B, 2 Spelling List
+inline qint64 myGameStyle = gamestyle::GameA;   // gamestyle::
 inline QDomDocument myHighScores2;          // Game B table
 inline bool UseBackMusic = false;
 inline QString myMusic;                     // the music file last opened by PlayMusic; empty: none
@@ -51,8 +52,26 @@ QString GetMusicFile(const QString& name);   // empty when no item can be formed
 void ShowHelp();
 void SaveHighScores();
 
+// A game style's high-score table and the file it is stored in. The spelling style has none (a null
+// table and no file): it keeps one record score, SpellingHighScore.
+struct StyleTable {
+    QDomDocument* table = nullptr;
+    QString file;
+};
+StyleTable highScoresOf(qint64 style);
+
 // The data folder ("Quillmere" in the user's application-data folder) and a file in it.
 QString DataFolder();
 QString DataFile(const QString& name);
+
+// The names of the stored files in the data folder.
+namespace datafile {
+inline const QString kPreferences = QStringLiteral("Quillmere.ini");
+inline const QString kAddedWords = QStringLiteral("AddedWords.txt");
+inline const QString kSpellingList = QStringLiteral("SpellingList.txt");
+inline const QString kSpellingSettings = QStringLiteral("Spelling.ini");
+inline const QString kHighScoresA = QStringLiteral("HighScores.xml");
+inline const QString kHighScoresB = QStringLiteral("HighScores2.xml");
+} // namespace datafile
 
 } // namespace Module1

@@ -123,6 +123,7 @@ void QuillWindow::closeEvent(QCloseEvent* e)
     if (!closing_) {
         closing_ = true;
         openWindows().removeAll(this);
+        emit closing();
         onClosing();
     }
 }

@@ -64,10 +64,15 @@ public:
     virtual void contentMouseMove(QMouseEvent*) {}
     virtual void contentMouseRelease(QMouseEvent*) {}
 
+signals:
+    // Emitted once when the window really closes, before onClosing().
+    void closing();
+
 protected:
     // Whether a window-manager close request closes this window.
     void setAcceptsWindowClose(bool accepts) { acceptsWindowClose_ = accepts; }
-    // Runs once when the window really closes (by the program, or an accepted close request).
+    // Runs once when the window really closes (by the program, or an accepted close request), after
+    // `closing`.
     virtual void onClosing() {}
 
     void closeEvent(QCloseEvent* e) override;

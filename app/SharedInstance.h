@@ -1,7 +1,7 @@
 #pragma once
 // "One shared instance, created on first use and again after it closes": the window accessor every
-// window class uses. A window calls release(this) when it closes, so a closing window is never handed
-// out again even before Qt deletes it.
+// window class uses. The instance is let go of when the window signals `closing`, so a closing window
+// is never handed out again even before Qt deletes it.
 
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +17,7 @@ public:
             W* w = new W();
             w->setAttribute(Qt::WA_DeleteOnClose);
             instance_ = w;
+            QObject::connect(w, &W::closing, w, [w] { release(w); });
             if constexpr (requires { w->Event_Open(); })
                 w->Event_Open();
             if (instance_ == w && W::kVisibleWhenCreated)
@@ -26,12 +27,13 @@ public:
     }
     // The open instance, or nullptr: never creates one.
     static W* existing() { return instance_; }
+
+private:
     static void release(W* w)
     {
         if (instance_ == w)
             instance_ = nullptr;
     }
 
-private:
     static inline QPointer<W> instance_;
 };

@@ -21,10 +21,10 @@ struct ReadResult {
 };
 
 // The most the game reads of a settings file or a table, and of a word list. A word list at its
-// cap holds several times the words of the whole dictionary; even one of two-character entries
-// ("a,") loads as a spelling list of two million entries in about 150 MB.
+// cap holds more words than the whole dictionary; a spelling list that large still plays, where a
+// larger one would make every level's board generation slow and its memory huge.
 inline constexpr qint64 kSmallFileCap = qint64(1) << 20;
-inline constexpr qint64 kWordListCap = qint64(4) << 20;
+inline constexpr qint64 kWordListCap = qint64(1) << 20;
 
 ReadResult readChecked(const QString& path, qint64 cap = kSmallFileCap);
 // The file's bytes; nullopt when it is missing or unreadable (see ReadStatus).

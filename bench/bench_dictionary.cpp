@@ -1,4 +1,5 @@
 #include "app/Assets.h"
+#include "app/Vocabulary.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>
@@ -9,7 +10,7 @@ static void BM_LoadDictionaryText(benchmark::State& state)
     for (auto _ : state) {
         QFile file(Assets::resourcesDir() + QStringLiteral("/words310.txt"));
         file.open(QIODevice::ReadOnly);
-        QString words = QLatin1Char(' ') + QString::fromUtf8(file.readAll()) + QLatin1Char(' ');
+        QString words = dict::framed(QString::fromUtf8(file.readAll()));
         benchmark::DoNotOptimize(words);
     }
 }

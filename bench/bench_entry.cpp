@@ -3,6 +3,8 @@
 #include "app/Assets.h"
 #include "app/GameTimer.h"
 #include "app/Module1.h"
+#include "app/Vocabulary.h"
+#include "game/TileFaces.h"
 #include "game/WordRules.h"
 #include "game/frmGame.h"
 
@@ -56,14 +58,14 @@ frmGame& openBoard()
         Module1::r = services().makeRandom();
     frmGame& game = *SharedInstance<frmGame>::get();
     for (GameTimer* timer : game.findChildren<GameTimer*>())
-        timer->setMode(0);
+        timer->setMode(timermode::Off);
     for (qint64 s = 1; s <= board::kSquares; ++s) {
         const bool playable = board::isPlayable(int(s));
         const QChar letter = QChar('A' + int(s % 26));
-        game.myLetters[size_t(s)]->Caption = playable ? QString(letter) : QStringLiteral("#");
-        game.myLetters[size_t(s)]->Type = 0;
-        game.myTileTypes[size_t(s)] = 0;
-        game.myTileLetters[size_t(s)] = playable ? letter.unicode() - 65 : -1;
+        game.myLetters[size_t(s)]->Caption = playable ? QString(letter) : marks::kHole;
+        game.myLetters[size_t(s)]->Type = displaystate::Normal;
+        game.myTileTypes[size_t(s)] = tilekind::Plain;
+        game.myTileLetters[size_t(s)] = tiles::letterIndexAtSetUp(game.myLetters[size_t(s)]->Caption);
     }
     game.GameIsOver = game.LevelIsOver = false;
     game.mnuPause()->setChecked(false);
@@ -140,7 +142,7 @@ const QString& fullDictionary()
 {
     static const QString words = [] {
         ensurePictures();
-        QString text = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+        QString text = dict::framed(Assets::words310());
         for (int i = 0; i < 500; ++i)
             text += QStringLiteral(" added%1 ").arg(i);
         return text;
@@ -200,8 +202,7 @@ BENCHMARK(BM_DictionaryScanIgnoringCase)->Unit(benchmark::kMicrosecond);
 // "Play Game" builds it from such an "AddedWords.txt"; the first word judged pays for it.
 static void BM_DictionaryIndexRepeatedAddedWords(benchmark::State& state)
 {
-    const QString dictionary = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ')
-        + QStringLiteral(" aardvark ").repeated(state.range(0));
+    const QString dictionary = dict::framed(Assets::words310()) + QStringLiteral(" aardvark ").repeated(state.range(0));
     timeFirstLookups(state, dictionary);
 }
 BENCHMARK(BM_DictionaryIndexRepeatedAddedWords)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);

@@ -15,7 +15,7 @@ frmGame* openGame()
 {
     Module1::r = std::make_unique<StdRandomSource>(2026);
     frmGame* w = SharedInstance<frmGame>::get();
-    w->Timer1()->setMode(0);
+    w->Timer1()->setMode(timermode::Off);
     return w;
 }
 

@@ -29,17 +29,17 @@ void fillDataFolder()
         added << QStringLiteral("added%1").arg(i);
         spelling << QStringLiteral("spell%1").arg(i);
     }
-    WordListFile::write(Module1::DataFile(QStringLiteral("AddedWords.txt")), added);
-    WordListFile::write(Module1::DataFile(QStringLiteral("SpellingList.txt")), spelling);
+    WordListFile::write(Module1::DataFile(Module1::datafile::kAddedWords), added);
+    WordListFile::write(Module1::DataFile(Module1::datafile::kSpellingList), spelling);
     SpellingSettings settings;
     settings.highScore = 25;
-    settings.save(Module1::DataFile(QStringLiteral("Spelling.ini")));
-    for (const char* name : {"HighScores.xml", "HighScores2.xml"}) {
-        QFile file(Module1::DataFile(QString::fromLatin1(name)));
+    settings.save(Module1::DataFile(Module1::datafile::kSpellingSettings));
+    for (const qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
+        QFile file(Module1::DataFile(Module1::highScoresOf(style).file));
         file.open(QIODevice::WriteOnly);
         file.write(HighScoreTable::defaultText().toUtf8());
     }
-    iniClass ini(Module1::DataFile(QStringLiteral("Quillmere.ini")));
+    iniClass ini(Module1::DataFile(Module1::datafile::kPreferences));
     for (const QString& key : {prefs::kUseSounds, prefs::kUseMusic, prefs::kShowPlays, prefs::kShowFlash})
         ini.SetPreference(prefs::kOptions, key, QStringLiteral("1"));
 }

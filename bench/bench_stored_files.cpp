@@ -110,7 +110,7 @@ void BM_HighScoreTableRepaintLongName(benchmark::State& state)
     QDir().mkpath(Module1::DataFolder());
     Module1::myHighScores = HighScoreTable::defaultTable();
     HighScoreTable::setField(Module1::myHighScores, 0, HighScoreTable::Name, QStringLiteral("Wm ").repeated(340000));
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     SharedInstance<frmMain>::get();
     frmShowHigh* window = SharedInstance<frmShowHigh>::get();
     window->show();

@@ -5,6 +5,8 @@
 namespace boards {
 
 using namespace levels;
+using marks::kHole;
+using marks::kWild;
 
 QString BoardDraws::poolLetter()
 {
@@ -19,7 +21,7 @@ QString standardTitle(qint64 level)
 void resetKinds(BoardState& b)
 {
     for (int k = board::kFirstPlayable; k <= board::kLastPlayable; ++k)
-        b.kinds[k] = kind::Plain;
+        b.kinds[k] = tilekind::Plain;
 }
 
 void dealLetters(BoardState& b, BoardDraws& draws)
@@ -43,12 +45,12 @@ void closeRing(BoardState& b)
 namespace {
 
 bool isHole(const BoardState& b, int k) { return b.captions[k] == kHole; }
-bool isHoleOrWild(const BoardState& b, int k) { return isHole(b, k) || b.captions[k] == kWildMark; }
+bool isHoleOrWild(const BoardState& b, int k) { return isHole(b, k) || b.captions[k] == kWild; }
 
 void makeSpecial(BoardState& b, int k, qint64 tileKind)
 {
-    if (tileKind == kind::Wild)
-        b.captions[k] = kWildMark;
+    if (tileKind == tilekind::Wild)
+        b.captions[k] = kWild;
     b.kinds[k] = tileKind;
 }
 
@@ -63,8 +65,8 @@ void applyLayout(BoardState& b, const DesignedLevel& level, BoardDraws& draws)
     each([&b](int k, char c) {
         switch (c) {
         case '#': b.captions[k] = kHole; break;
-        case 'C': b.kinds[k] = kind::Change; break;
-        case 'D': b.kinds[k] = kind::Dissolve; break;
+        case 'C': b.kinds[k] = tilekind::Change; break;
+        case 'D': b.kinds[k] = tilekind::Dissolve; break;
         default: break;
         }
     });
@@ -115,9 +117,9 @@ void applyGenerated(BoardState& b, const GameTable& game, qint64 level, BoardDra
 void onePercentPass(BoardState& b, BoardDraws& draws, qint64 tileKind, bool plainOnly, int drawsPerSquare = 1)
 {
     for (int k = board::kFirstPlayable; k <= board::kLastPlayable; ++k) {
-        if (tileKind == kind::Wild ? isHole(b, k) : isHoleOrWild(b, k))
+        if (tileKind == tilekind::Wild ? isHole(b, k) : isHoleOrWild(b, k))
             continue;
-        if (plainOnly && b.kinds[k] != kind::Plain)
+        if (plainOnly && b.kinds[k] != tilekind::Plain)
             continue;
         bool hit = false;
         for (int d = 0; d < drawsPerSquare; ++d)
@@ -139,11 +141,11 @@ void buildGameA(BoardState& b, qint64 level, BoardDraws& draws)
     closeRing(b);
     resetKinds(b);
     // Special tiles on every level, more kinds as the levels rise.
-    onePercentPass(b, draws, kind::Wild, false);
+    onePercentPass(b, draws, tilekind::Wild, false);
     if (level > 2)
-        onePercentPass(b, draws, kind::Change, false);
+        onePercentPass(b, draws, tilekind::Change, false);
     if (level > 6)
-        onePercentPass(b, draws, kind::Dissolve, true, level > 8 ? 2 : 1);
+        onePercentPass(b, draws, tilekind::Dissolve, true, level > 8 ? 2 : 1);
 }
 
 void buildGameB(BoardState& b, qint64 level, BoardDraws& draws)
@@ -158,19 +160,12 @@ void buildGameB(BoardState& b, qint64 level, BoardDraws& draws)
     closeRing(b);
     // Designed levels place their special tiles themselves; generated levels get them at random.
     if (passes) {
-        onePercentPass(b, draws, kind::Wild, false);
-        onePercentPass(b, draws, kind::Change, false);
-        onePercentPass(b, draws, kind::Dissolve, true);
-        onePercentPass(b, draws, kind::OneUse, true);
-        onePercentPass(b, draws, kind::UseChange, true);
+        onePercentPass(b, draws, tilekind::Wild, false);
+        onePercentPass(b, draws, tilekind::Change, false);
+        onePercentPass(b, draws, tilekind::Dissolve, true);
+        onePercentPass(b, draws, tilekind::OneUse, true);
+        onePercentPass(b, draws, tilekind::UseChange, true);
     }
-}
-
-qint64 letterIndex(const QString& caption)
-{
-    if (caption.isEmpty() || caption == kHole || caption == kWildMark)
-        return -1;
-    return qint64(caption.at(0).unicode()) - 65;
 }
 
 } // namespace boards

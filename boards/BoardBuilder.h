@@ -13,9 +13,6 @@
 
 namespace boards {
 
-inline const QString kHole = QStringLiteral("#");
-inline const QString kWildMark = QStringLiteral("?");
-
 struct BoardState {
     std::array<QString, board::kSlots> captions;
     std::array<qint64, board::kSlots> kinds{};
@@ -52,8 +49,5 @@ void closeRing(BoardState& b);
 
 void buildGameA(BoardState& b, qint64 level, BoardDraws& draws);
 void buildGameB(BoardState& b, qint64 level, BoardDraws& draws);
-
-// The letter-strip cell of a caption: A = 0 .. Z = 25; -1 for holes, wild tiles and empty captions.
-qint64 letterIndex(const QString& caption);
 
 } // namespace boards

@@ -2,21 +2,11 @@
 // The designed levels of Game A and Game B as data, one table per game, and the rules that make every
 // later level.
 
-#include <QtGlobal>
+#include "app/Vocabulary.h"
+
 #include <array>
 
 namespace levels {
-
-// The tile kinds a board set-up writes (myTileTypes).
-namespace kind {
-inline constexpr qint64 Plain = 0;
-inline constexpr qint64 Wild = 4;
-inline constexpr qint64 Change = 5;
-inline constexpr qint64 Dissolve = 6;
-inline constexpr qint64 OneUse = 7;
-inline constexpr qint64 UseChange = 8;
-inline constexpr qint64 Time = 9;
-} // namespace kind
 
 // Random tries for special tiles: each draws a square of 14..131 and, unless it is a hole, gives it the
 // kind (a wild kind also makes the caption "?"). When kindLo < kindHi each try draws its kind too.

@@ -1,16 +1,17 @@
 #include "boards/SpellingLevel.h"
 
+#include "app/Vocabulary.h"
 #include "boards/SpellingSearch.h"
 #include "game/TileFaces.h"
 #include "game/WordRules.h"
+
+#include <QSet>
 
 #include <algorithm>
 
 namespace spelling {
 
 namespace {
-
-constexpr qint64 kSpellingStyle = 2;
 
 bool onlyLettersAtoZ(const QString& text)
 {
@@ -44,7 +45,10 @@ bool generationEnds(bool allFound, qint64 bestCount, qint64 elapsed, qint64 long
 //   A to Z, a space included (no tile shows it).
 QStringList countableWords(const QStringList& list, const QString& dictionary, qint64 level)
 {
+    // Repeats are caught by a set rather than by the check's scan of the accepted words, which would
+    // make a long imported list quadratic; the entries here are A to Z only, so upper case is exact.
     QStringList counted;
+    QSet<QString> seen;
     for (const QString& entry : list) {
         if (!onlyLettersAtoZ(entry))
             continue;
@@ -52,10 +56,12 @@ QStringList countableWords(const QStringList& list, const QString& dictionary, q
         word.labelText = entry.toUpper();
         word.lastCaption = word.labelText.right(1);
         word.hasSquares = true;
-        word.style = kSpellingStyle;
+        word.style = gamestyle::SpellingList;
         word.level = level;
-        if (wordrules::judge(word, counted, dictionary) == wordrules::Verdict::Accepted)
-            counted.append(word.labelText);
+        if (seen.contains(word.labelText) || wordrules::judge(word, {}, dictionary) != wordrules::Verdict::Accepted)
+            continue;
+        seen.insert(word.labelText);
+        counted.append(word.labelText);
     }
     return counted;
 }

@@ -1,5 +1,7 @@
 #include "boards/cSpelling.h"
 
+#include "app/Vocabulary.h"
+
 #include <stdexcept>
 
 namespace spelling {
@@ -18,8 +20,12 @@ std::u32string folded(const QString& text)
 QString cSpelling::Word()
 {
     QString text;
-    for (qint64 square : myTiles)
+    for (qint64 square : myTiles) {
+        // Only Add with force takes a square unchecked; off the board there is nothing to read.
+        if (square < 1 || square > board::kSquares)
+            throw std::out_of_range("cSpelling::Word of a square off the board");
         text += board_->captions[square];
+    }
     myWord = text;
     return text;
 }
@@ -37,7 +43,7 @@ bool cSpelling::Add(qint64 square, bool force)
     if (square < 1 || square > board::kSquares)
         return false;
     const QString& caption = board_->captions[square];
-    if (caption.isEmpty() || caption == QLatin1String("#"))
+    if (caption.isEmpty() || caption == marks::kHole)
         return false;
     myTiles.append(square);
     const std::u32string text = spelling::folded(Word());

@@ -5,11 +5,13 @@
 #include "app/GameTimer.h"
 #include "app/InputHold.h"
 #include "app/Module1.h"
+#include "app/Vocabulary.h"
 #include "boards/BoardBuilder.h"
 #include "boards/SpellingBoard.h"
 #include "boards/SpellingLevel.h"
 #include "boards/SpellingSearch.h"
 #include "boards/frmProgress.h"
+#include "game/TileFaces.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -70,18 +72,18 @@ void storeBoard(frmGame& g, const BoardState& b)
 void finishBoard(frmGame& g)
 {
     for (int k = 1; k <= board::kSquares; ++k)
-        g.myTileLetters[k] = boards::letterIndex(g.myLetters.at(k)->Caption);
+        g.myTileLetters[k] = tiles::letterIndexAtSetUp(g.myLetters.at(k)->Caption);
     for (int k = 1; k <= board::kSquares; ++k) {
-        if (g.myLetters.at(k)->Caption == boards::kHole)
+        if (g.myLetters.at(k)->Caption == marks::kHole)
             continue;
-        g.myLetters.at(k)->Type = 0;
+        g.myLetters.at(k)->Type = displaystate::Normal;
         g.DrawTile(k, false);
     }
     g.refreshBoard();
     g.Slider1()->setValue(0);
     g.Slider1()->setMaximum(int(g.myLevelRequirement));
     g.ShowTime();
-    g.Timer1()->setMode(2);
+    g.Timer1()->setMode(timermode::Repeating);
 }
 
 // The progress strip and the held input last as long as generation, and go even when a step throws.
@@ -154,7 +156,7 @@ void frmGame::SetupStyle3()
     StaticText1()->setText(boards::standardTitle(myLevel));
     myTime = spelling::levelTime(myLevel, Module1::SpellingLevelTime);
     for (int k = board::kFirstPlayable; k <= board::kLastPlayable; ++k)
-        myTileTypes[k] = levels::kind::Plain;
+        myTileTypes[k] = tilekind::Plain;
     const qint64 longest = spelling::longestWordLength(list);
 
     qint64 bestCount = -1;

@@ -2,8 +2,8 @@
 
 #include "app/DesignTable.h"
 #include "app/QuillWindow.h"
+#include "boards/SpellingLevel.h"
 
-#include <QCloseEvent>
 #include <QProgressBar>
 
 namespace {
@@ -16,7 +16,7 @@ const QList<ControlSpec>& design()
         ControlSpec{.name = "ProgressBar1", .kind = "ProgressBar", .geometry = {QPoint(0, 0), kSize},
                     .settings = [](QObject* control) {
                         auto* bar = static_cast<QProgressBar*>(control);
-                        bar->setRange(0, frmProgress::kMaximum);
+                        bar->setRange(0, int(spelling::kProgressMaximum));
                         bar->setValue(0);
                         bar->setTextVisible(false);
                     }},
@@ -28,6 +28,7 @@ const QList<ControlSpec>& design()
 
 frmProgress::frmProgress()
 {
+    setProgramMayClose(true);
     Layout();
     CreateControls();
 }
@@ -39,10 +40,7 @@ void frmProgress::Layout()
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFixedSize(kSize);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x804000));
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackColor(QColor(0x804000));
     // Centred over the main window in front, as the other secondary windows are over theirs; the game
     // window being opened takes the welcome window's place, so that is where it will stand too.
     if (const QuillWindow* front = QuillWindow::front())
@@ -62,14 +60,4 @@ void frmProgress::_CreateControls0()
 QProgressBar* frmProgress::ProgressBar1() const
 {
     return findChild<QProgressBar*>(QStringLiteral("ProgressBar1"));
-}
-
-void frmProgress::closeEvent(QCloseEvent* e)
-{
-    if (e->spontaneous()) {
-        e->ignore();
-        return;
-    }
-    SharedInstance<frmProgress>::release(this);
-    e->accept();   // the dialog's own close would ask reject(), which does nothing here
 }

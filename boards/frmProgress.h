@@ -1,19 +1,17 @@
 #pragma once
-// The progress strip: a title-less brown strip filled by one bar of 0..180, shown without blocking
-// while a spelling-list board is generated. It has no code of its own beyond its construction; the
-// generation sets the bar and closes the strip.
+// The progress strip: a title-less brown strip filled by one bar (0 to spelling::kProgressMaximum),
+// shown without blocking while a spelling-list board is generated. It has no code of its own beyond
+// its construction; the generation sets the bar and closes the strip.
 
+#include "app/QuillDialog.h"
 #include "app/SharedInstance.h"
-
-#include <QDialog>
 
 class QProgressBar;
 
-class frmProgress : public QDialog {
+class frmProgress : public QuillDialog {
     Q_OBJECT
 public:
     static constexpr bool kVisibleWhenCreated = true;
-    static constexpr int kMaximum = 180;
 
     frmProgress();
 
@@ -23,7 +21,6 @@ public:
     QProgressBar* ProgressBar1() const;
 
 protected:
-    // With no close box, only the program closes the strip; Escape does nothing either.
-    void closeEvent(QCloseEvent* e) override;
+    // Only the program closes the strip, with close(); Escape does nothing.
     void reject() override {}
 };

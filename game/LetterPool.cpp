@@ -2,6 +2,8 @@
 
 #include "app/Seams.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <array>
 
@@ -23,11 +25,10 @@ static_assert([] {
 QStringList entries(qint64 gameStyle, const QStringList& spellingList)
 {
     QStringList pool;
-    if (gameStyle > 1) {
+    if (gameStyle >= gamestyle::SpellingList) {
         // Every character as typed, so the board offers what the list's words need, as often.
         for (const QString& word : spellingList)
-            for (char32_t c : word.toUcs4())
-                pool.append(QString::fromUcs4(&c, 1));
+            pool.append(characters(word));
         return pool;
     }
     pool.reserve(kGameSize);
@@ -35,6 +36,19 @@ QStringList entries(qint64 gameStyle, const QStringList& spellingList)
         for (int i = 0; i < kCounts[k]; ++i)
             pool.append(QString(QChar(u'A' + k)));
     return pool;
+}
+
+QStringList characters(const QString& word)
+{
+    static QHash<char32_t, QString> shared;
+    QStringList out;
+    for (char32_t c : word.toUcs4()) {
+        auto it = shared.find(c);
+        if (it == shared.end())
+            it = shared.insert(c, QString::fromUcs4(&c, 1));
+        out.append(*it);
+    }
+    return out;
 }
 
 QString draw(const QStringList& pool, qint64 upper, RandomSource& random)

@@ -1,5 +1,7 @@
 #include "game/Scoring.h"
 
+#include "app/Vocabulary.h"
+
 #include <algorithm>
 
 namespace scoring {
@@ -36,14 +38,13 @@ qint64 letterValue(const QString& caption)
 
 qint64 scoreWord(qint64 wordLength, qint64 level, const UsedFlags& used, const Squares& squares)
 {
-    const QString hole = QStringLiteral("#");
     qint64 score = wordLength * level + lengthBonus(wordLength);
     for (int s = board::kFirstPlayable; s <= board::kLastPlayable; ++s) {
         if (!used[s])
             continue;
         score += letterValue(squares[s]->Caption);
         for (int n : board::neighbours(s))
-            if (squares[n]->Caption == hole)
+            if (squares[n]->Caption == marks::kHole)
                 score += kHolePoints;
     }
     return score;

@@ -23,7 +23,7 @@ qint64 lengthBonus(qint64 length);
 qint64 letterValue(const QString& caption);
 
 // The points of a word of wordLength characters whose squares are marked in used: its length times
-// the level plus the length bonus, each used square's letter value, and 2 for each hole ("#",
+// the level plus the length bonus, each used square's letter value, and 2 for each hole (marks::kHole,
 // the outer ring included) beside each used square.
 qint64 scoreWord(qint64 wordLength, qint64 level, const UsedFlags& used, const Squares& squares);
 

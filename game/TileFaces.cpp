@@ -7,22 +7,23 @@ namespace tiles {
 namespace {
 
 struct KindFace {
-    qint64 kind;
+    tilekind::Kind kind;
     const char* picture;
 };
 
 constexpr std::array<KindFace, 7> kKindFaces{{
-    {0, "tile2"},
-    {4, "questiontile"},
-    {5, "changetile"},
-    {6, "desolvetile2"},
-    {7, "oneusetile"},
-    {8, "usechangetile"},
-    {9, "timetile"},
+    {tilekind::Plain, "tile2"},
+    {tilekind::Wild, "questiontile"},
+    {tilekind::Change, "changetile"},
+    {tilekind::Dissolve, "desolvetile2"},
+    {tilekind::OneUse, "oneusetile"},
+    {tilekind::UseChange, "usechangetile"},
+    {tilekind::Time, "timetile"},
 }};
 
-// Display states 1 to 4; state 0 depends on the square.
+// Display states Selectable to Hint, in order; the Normal face depends on the square.
 constexpr std::array<const char*, 4> kStateFaces{"goodtile", "badtile", "selectedtile", "yellowtile"};
+static_assert(size_t(displaystate::Hint - displaystate::Selectable + 1) == kStateFaces.size());
 
 constexpr qint64 kLetters = 26;
 constexpr qint64 kLowerCaseOffset = 'a' - 'A';
@@ -41,10 +42,10 @@ QString stateZeroPicture(bool inWord, qint64 tileKind)
 
 QString facePicture(qint64 displayState, bool inWord, qint64 tileKind)
 {
-    if (displayState == 0)
+    if (displayState == displaystate::Normal)
         return stateZeroPicture(inWord, tileKind);
-    if (displayState >= 1 && displayState <= 4)
-        return QString::fromLatin1(kStateFaces[size_t(displayState - 1)]);
+    if (displayState >= displaystate::Selectable && displayState <= displaystate::Hint)
+        return QString::fromLatin1(kStateFaces[size_t(displayState - displaystate::Selectable)]);
     return {};
 }
 
@@ -56,7 +57,7 @@ bool hasGlyph(QChar c)
 
 int glyphCell(const QString& caption, qint64 letterIndex)
 {
-    if (caption == QLatin1String("?"))
+    if (caption == marks::kWild)
         return kWildCell;
     // Imported spelling words may bring any character onto a tile; only the letters have a glyph.
     if (caption.size() != 1 || !hasGlyph(caption.at(0)))

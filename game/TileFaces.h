@@ -2,9 +2,25 @@
 // Which picture and which letter-strip cell make up a board square's face. Pure: the game window
 // looks the names up among the package pictures and draws them.
 
+#include "app/Vocabulary.h"
+
 #include <QString>
 
 namespace tiles {
+
+// The letter index of a caption (frmGame::myTileLetters): the code of its first character less 65,
+// so "A" is 0 and "Z" 25; -1 for an empty caption. A square that takes a new letter during play takes
+// this index with it.
+inline qint64 letterIndex(const QString& caption)
+{
+    return caption.isEmpty() ? -1 : qint64(caption.at(0).unicode()) - 65;
+}
+
+// The letter index a board set-up gives: also -1 for a hole and a wild tile, which show no letter.
+inline qint64 letterIndexAtSetUp(const QString& caption)
+{
+    return caption == marks::kHole || caption == marks::kWild ? -1 : letterIndex(caption);
+}
 
 // The picture of a square in display state 0: the selected face for a square of the word, else the
 // face of its tile kind; empty for a kind without a face.

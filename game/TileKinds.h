@@ -1,17 +1,8 @@
 #pragma once
-// Tile kinds of the board's squares (frmGame::myTileTypes) and the chances of the special tiles.
+// The chances of the special tiles during play. The tile kinds themselves are part of the shared
+// vocabulary.
 
-#include <QtGlobal>
-
-namespace tilekind {
-inline constexpr qint64 Plain = 0;
-inline constexpr qint64 Wild = 4;
-inline constexpr qint64 Change = 5;      // new letter at fixed clock values
-inline constexpr qint64 Dissolve = 6;    // may vanish at every fifth second
-inline constexpr qint64 OneUse = 7;      // becomes a hole once a word used it
-inline constexpr qint64 UseChange = 8;   // new letter each time a word uses it
-inline constexpr qint64 Time = 9;        // adds or takes seconds each time a word uses it
-} // namespace tilekind
+#include "app/Vocabulary.h"
 
 namespace specialtiles {
 

@@ -18,9 +18,9 @@ bool extendsWord(qint64 square, qint64 lastSquare, bool inWord)
 Click clickOn(const QString& caption, qint64 square, qint64 lastSquare, bool inWord)
 {
     // A wild tile opens the picker wherever it lies, even mid-word.
-    if (caption == QLatin1String("?"))
+    if (caption == marks::kWild)
         return Click::OpenWildPicker;
-    if (caption == QLatin1String("#"))
+    if (caption == marks::kHole)
         return Click::Ignore;
     if (square == lastSquare)
         return Click::TakeBack;
@@ -30,9 +30,9 @@ Click clickOn(const QString& caption, qint64 square, qint64 lastSquare, bool inW
 std::optional<qint64> hoverState(bool labelEmpty, bool inWord, bool selectable)
 {
     if (labelEmpty || selectable)
-        return 1;
+        return displaystate::Selectable;
     if (!inWord)
-        return 2;
+        return displaystate::NotSelectable;
     return std::nullopt;
 }
 
@@ -69,15 +69,15 @@ namespace {
 enum class LevelRule { ShortestFour, NoFinalS };
 
 struct LevelRuleEntry {
-    qint64 style;
+    gamestyle::Style style;
     qint64 level;
     LevelRule rule;
 };
 
 // Each level rule belongs to one style and one level; its title announces it on the board.
 constexpr std::array<LevelRuleEntry, 2> kLevelRules{{
-    {0, 8, LevelRule::ShortestFour},   // "Level 8 - No 3 letter words"
-    {1, 4, LevelRule::NoFinalS},       // "Level 4 - No words ending with S"
+    {gamestyle::GameA, 8, LevelRule::ShortestFour},   // "Level 8 - No 3 letter words"
+    {gamestyle::GameB, 4, LevelRule::NoFinalS},       // "Level 4 - No words ending with S"
 }};
 
 bool breaksLevelRule(const Submission& word, qint64 length)
@@ -103,7 +103,7 @@ bool breaksLevelRule(const Submission& word, qint64 length)
 
 Limits lengthLimits(qint64 style)
 {
-    return style == 2 ? Limits{2, 20} : Limits{3, 10};
+    return style == gamestyle::SpellingList ? Limits{2, 20} : Limits{3, 10};
 }
 
 qint64 characterCount(QStringView word)
@@ -278,7 +278,7 @@ const DictionaryIndex& indexFor(const QString& dictionary)
 bool inDictionary(const QString& dictionary, const QString& word)
 {
     if (word.isEmpty() || word.contains(QLatin1Char(' ')))
-        return dictionary.contains(QLatin1Char(' ') + word + QLatin1Char(' '), Qt::CaseInsensitive);
+        return dictionary.contains(dict::framed(word), Qt::CaseInsensitive);
     return indexFor(dictionary).contains(word);
 }
 

@@ -3,6 +3,8 @@
 // the pointer looks, the comma-terminated list of the word's squares, and the judgement of a
 // submitted word. The game window applies the answers (labels, sounds, redraws).
 
+#include "app/Vocabulary.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -20,8 +22,8 @@ Click clickOn(const QString& caption, qint64 square, qint64 lastSquare, bool inW
 // the word is empty).
 bool extendsWord(qint64 square, qint64 lastSquare, bool inWord);
 
-// The display state a square takes when the pointer enters it: 1 (a click would add it) or 2
-// (it would not); nothing for a square of the word, which keeps its look. While the word label is
+// The display state a square takes when the pointer enters it: Selectable (a click would add it) or
+// NotSelectable (it would not); nothing for a square of the word, which keeps its look. While the word label is
 // empty every square shows 1.
 std::optional<qint64> hoverState(bool labelEmpty, bool inWord, bool selectable);
 
@@ -59,7 +61,7 @@ struct Submission {
     QString labelText;      // the word label as shown
     QString lastCaption;    // caption of the word's last square ("" when the word has none)
     bool hasSquares = false;
-    qint64 style = 0;
+    qint64 style = gamestyle::GameA;
     qint64 level = 1;
 };
 
@@ -74,8 +76,9 @@ struct Rejection {
 };
 Rejection rejectionFor(Verdict verdict);
 
-// True when the dictionary holds " " + word + " ", ignoring case. The dictionary is indexed once
-// per dictionary value, so repeated lookups cost a hash probe rather than a scan.
+// True when the dictionary holds the word framed in spaces (dict::framed), ignoring case. The
+// dictionary is indexed once per dictionary value, so repeated lookups cost a hash probe rather than a
+// scan.
 bool inDictionary(const QString& dictionary, const QString& word);
 
 } // namespace wordrules

@@ -169,8 +169,7 @@ bool frmGame::ListBox1_CellTextPaint(QPainter& g, int, int, int, int)
 
 bool frmGame::ListBox1_CellBackgroundPaint(QPainter& g, int, int, const QRect& cell)
 {
-    if (QImage* grid = Assets::gridback())
-        g.drawImage(cell, *grid, QRect(0, 0, 100, 20));
+    paintGridCell(g, cell);
     return false;
 }
 
@@ -261,6 +260,5 @@ void frmGame::onClosing()
 {
     // A closed game never leaves a timer running.
     for (GameTimer* t : findChildren<GameTimer*>())
-        t->setMode(0);
-    SharedInstance<frmGame>::release(this);
+        t->setMode(timermode::Off);
 }

@@ -69,7 +69,7 @@ const QList<ControlSpec>& frmGameDesign()
         {.name = u"Canvas1"_s, .kind = u"Canvas"_s, .geometry = {95, 95, 350, 350}, .mouseThrough = true},
         {.name = u"ListBox1"_s, .kind = u"ListBox"_s, .geometry = {476, 205, 196, 206}, .font = u"System"_s,
          .fontSize = 12, .bold = true, .visible = false, .settings = listBoxSettings},
-        {.name = u"Timer1"_s, .kind = u"Timer"_s, .period = 1000, .mode = 2},
+        {.name = u"Timer1"_s, .kind = u"Timer"_s, .period = 1000, .mode = timermode::Repeating},
         {.name = u"StaticText4"_s, .kind = u"Label"_s, .geometry = {476, 96, 196, 46}, .caption = u"3:00"_s,
          .font = u"Arial"_s, .fontSize = 24, .bold = true, .textColor = white, .alignment = centred,
          .mouseThrough = true},
@@ -87,13 +87,13 @@ const QList<ControlSpec>& frmGameDesign()
          .settings = sliderSettings},
         {.name = u"PopupMenu1"_s, .kind = u"PopupMenu"_s, .geometry = {614, 36, 104, 20}, .font = u"System"_s,
          .fontSize = 12, .visible = false, .settings = levelChooserSettings},
-        {.name = u"Timer2"_s, .kind = u"Timer"_s, .period = 200, .mode = 0},
+        {.name = u"Timer2"_s, .kind = u"Timer"_s, .period = 200, .mode = timermode::Off},
         {.name = u"StaticText1"_s, .kind = u"Label"_s, .geometry = {202, 25, 367, 20}, .caption = u"Level 1"_s,
          .font = u"Arial"_s, .fontSize = 18, .bold = true, .italic = true, .textColor = black,
          .alignment = centred, .mouseThrough = true},
-        {.name = u"Timer3"_s, .kind = u"Timer"_s, .period = 1, .mode = 0},
-        {.name = u"Timer4"_s, .kind = u"Timer"_s, .period = 15, .mode = 2},
-        {.name = u"Timer5"_s, .kind = u"Timer"_s, .period = 10, .mode = 1},
+        {.name = u"Timer3"_s, .kind = u"Timer"_s, .period = 1, .mode = timermode::Off},
+        {.name = u"Timer4"_s, .kind = u"Timer"_s, .period = 15, .mode = timermode::Repeating},
+        {.name = u"Timer5"_s, .kind = u"Timer"_s, .period = 10, .mode = timermode::Single},
     };
     return design;
 }

@@ -8,6 +8,7 @@
 #include "app/Controls.h"
 #include "app/GameTimer.h"
 #include "app/Module1.h"
+#include "app/Vocabulary.h"
 #include "game/TileFaces.h"
 #include "game/WordRules.h"
 #include "game/cWoodButton.h"
@@ -91,12 +92,12 @@ const QImage* frmGame::ReturnTile(qint64 square) const
 void frmGame::DrawTile(qint64 square, bool refresh)
 {
     const LetterClass* letter = squareAt(*this, square);
-    if (!letter || letter->Caption == QLatin1String("#") || myBoard.isNull())
+    if (!letter || letter->Caption == marks::kHole || myBoard.isNull())
         return;
     const QPoint at(int(letter->Left - board::kCanvasLeft), int(letter->Top - board::kCanvasTop));
     {
         QPainter g(&myBoard);
-        const QImage* face = letter->Type == 0
+        const QImage* face = letter->Type == displaystate::Normal
             ? ReturnTile(square)
             : pictureNamed(tiles::facePicture(letter->Type, inWord(*this, square), myTileTypes[size_t(square)]));
         if (face)
@@ -150,7 +151,8 @@ void frmGame::Event_MouseMove(qint64 X, qint64 Y)
         return;
     const qint64 left = myLastSquareIndex;
     if (left >= 0 && !inWord(*this, left)) {
-        setState(*this, left, Check4Nearby(left) && Module1::ShowPlays ? 4 : 0);
+        const bool hint = Check4Nearby(left) && Module1::ShowPlays;
+        setState(*this, left, hint ? displaystate::Hint : displaystate::Normal);
         DrawTile(left, true);
     }
     newMouseEnter(square);
@@ -179,7 +181,7 @@ void frmGame::DrawNearby(qint64 square, bool on)
 {
     if (square < 0)
         return;
-    const qint64 state = on && Module1::ShowPlays ? 4 : 0;
+    const qint64 state = on && Module1::ShowPlays ? displaystate::Hint : displaystate::Normal;
     for (int neighbour : board::neighbours(int(square))) {
         if (inWord(*this, neighbour))
             continue;
@@ -239,7 +241,7 @@ void frmGame::SelectLetter(qint64 square)
     UsedLetter[size_t(square)] = true;
     DrawNearby(previous, false);
     DrawNearby(square, true);
-    setState(*this, square, 3);
+    setState(*this, square, displaystate::Selected);
     DrawTile(square, true);
     myLastLetterIndex = square;
     HadError = false;
@@ -262,7 +264,7 @@ void frmGame::RemoveLastLetter()
     text.chop(1);
     StaticText3()->setText(text);
     LetterStringIndexes = wordrules::withoutLastSquare(LetterStringIndexes);
-    setState(*this, removed, 0);
+    setState(*this, removed, displaystate::Normal);
     DrawTile(removed, true);
     DrawNearby(removed, false);
     if (LetterStringIndexes.isEmpty()) {
@@ -279,7 +281,7 @@ void frmGame::unSelectLetters()
         const bool wasUsed = UsedLetter[size_t(square)];
         UsedLetter[size_t(square)] = false;
         if (wasUsed) {
-            setState(*this, square, 0);
+            setState(*this, square, displaystate::Normal);
             DrawTile(square, false);
         }
     }
@@ -303,8 +305,8 @@ void frmGame::cWoodButton2_Click()
 void frmGame::cWoodButton1_Click()
 {
     if (GameIsOver) {
-        Timer1()->setMode(0);
-        Timer2()->setMode(0);
+        Timer1()->setMode(timermode::Off);
+        Timer2()->setMode(timermode::Off);
         const int top = Top();
         const int left = Left();
         frmMain* welcome = SharedInstance<frmMain>::get();
@@ -312,7 +314,7 @@ void frmGame::cWoodButton1_Click()
         welcome->show();
         // A window learns its frame's size only once shown; place it again so it lands exactly.
         welcome->setLeftTop(left, top);
-        Timer3()->setMode(1);   // closes this window just after the handler returns
+        Timer3()->setMode(timermode::Single);   // closes this window just after the handler returns
         return;
     }
     if (LevelIsOver) {
@@ -357,8 +359,8 @@ void frmGame::cWoodButton1_Click()
 
     const qint64 points = ScoreWord();
     myScore += points;
-    const scoring::Progress progress =
-        scoring::afterWord(Module1::myGameStyle == 2, myLevelScore, myLevelRequirement, points);
+    const bool countsWords = Module1::myGameStyle == gamestyle::SpellingList;
+    const scoring::Progress progress = scoring::afterWord(countsWords, myLevelScore, myLevelRequirement, points);
     myLevelScore = progress.levelScore;
     Slider1()->setValue(int(progress.sliderValue));
     StaticText5()->setText(QString::number(myScore));

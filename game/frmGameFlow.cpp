@@ -9,6 +9,7 @@
 #include "game/GameClock.h"
 #include "game/LetterPool.h"
 #include "game/Scoring.h"
+#include "game/TileFaces.h"
 #include "game/TileKinds.h"
 #include "game/cWoodButton.h"
 #include "windows/frmAbout.h"
@@ -23,11 +24,6 @@
 
 namespace {
 
-constexpr qint64 kStateNormal = 0;
-constexpr qint64 kStateSelected = 3;
-constexpr int kTimerOff = 0;
-constexpr int kTimerRepeating = 2;
-
 QRect squareArea(int s)
 {
     return QRect(board::boardPos(s), QSize(board::kTile, board::kTile));
@@ -38,14 +34,14 @@ void giveNewLetter(frmGame& w, int s)
 {
     LetterClass& square = *w.myLetters[s];
     square.Caption = letterpool::draw(w.ratioLetters, letterpool::kGameSize, *Module1::r);
-    w.myTileLetters[s] = letterpool::letterIndex(square.Caption);
+    w.myTileLetters[s] = tiles::letterIndex(square.Caption);
 }
 
 // A dissolving or used-up tile leaves a hole that shows the bare board background.
 void vanish(frmGame& w, int s)
 {
     Module1::PlaySound(QStringLiteral("cartoonsplit"));
-    w.myLetters[s]->Caption = QStringLiteral("#");
+    w.myLetters[s]->Caption = marks::kHole;
     const QRect area = squareArea(s);
     {
         QPainter p(&w.myBoard);
@@ -105,7 +101,7 @@ void frmGame::Event_Open()
 
 void frmGame::NewGame()
 {
-    Timer2()->setMode(kTimerOff);
+    Timer2()->setMode(timermode::Off);
     cWoodButton1()->Caption = QStringLiteral("Add Word");
     cWoodButton1()->setEnabled(true);
     cWoodButton1()->Refresh();
@@ -132,9 +128,9 @@ void frmGame::NewGame()
 void frmGame::SetupBoard()
 {
     switch (Module1::myGameStyle) {
-    case 0: SetupStyle1(); break;
-    case 1: SetupStyle2(); break;
-    case 2: SetupStyle3(); break;
+    case gamestyle::GameA: SetupStyle1(); break;
+    case gamestyle::GameB: SetupStyle2(); break;
+    case gamestyle::SpellingList: SetupStyle3(); break;
     default: break;
     }
 }
@@ -160,7 +156,7 @@ void frmGame::Check4UseOnceTiles()
             vanish(*this, s);
         if (myTileTypes[s] == tilekind::UseChange) {
             giveNewLetter(*this, s);
-            myLetters[s]->Type = kStateNormal;
+            myLetters[s]->Type = displaystate::Normal;
             DrawTile(s, false);
             Module1::PlaySound(QStringLiteral("cartoonsqueak"));
         }
@@ -185,7 +181,7 @@ void frmGame::ShowTime()
                 continue;
             if (board::isPlayable(s)) {
                 giveNewLetter(*this, s);
-                myLetters[s]->Type = UsedLetter[s] ? kStateSelected : kStateNormal;
+                myLetters[s]->Type = UsedLetter[s] ? displaystate::Selected : displaystate::Normal;
                 DrawTile(s, false);
             } else {
                 // The letter is drawn but not given: a side-ring square stays a hole beside the words.
@@ -212,14 +208,14 @@ void frmGame::ShowTime()
     }
     if (GameIsOver) {
         // A clock restarted after the end (the level chooser) never ends the game a second time.
-        Timer1()->setMode(kTimerOff);
+        Timer1()->setMode(timermode::Off);
         return;
     }
     for (int s = board::kFirstPlayable; s <= board::kLastPlayable; ++s)
         myTileTypes[s] = tilekind::Plain;
     drawBlankTiles(*this, board::kLastPlayable);
     refreshBoard();
-    Timer1()->setMode(kTimerOff);
+    Timer1()->setMode(timermode::Off);
     StaticText3()->setText(QStringLiteral("Game Over"));
     cWoodButton2()->setEnabled(false);
     cWoodButton1()->Caption = QStringLiteral("Done");
@@ -238,7 +234,7 @@ bool frmGame::Check4LevelComplete() const
 
 void frmGame::DoLevelBonus()
 {
-    Timer1()->setMode(kTimerOff);
+    Timer1()->setMode(timermode::Off);
     Module1::PlaySound(QStringLiteral("fanfare2"));
     cWoodButton1()->setEnabled(false);
     cWoodButton2()->setEnabled(false);
@@ -247,7 +243,7 @@ void frmGame::DoLevelBonus()
     for (int s = board::kFirstPlayable; s <= board::kLastPlayable + 1; ++s)
         UsedLetter[s] = false;
     refreshBoard();
-    Timer2()->setMode(kTimerRepeating);
+    Timer2()->setMode(timermode::Repeating);
 }
 
 void frmGame::Timer2_Action()
@@ -259,7 +255,7 @@ void frmGame::Timer2_Action()
     Module1::PlaySound(QStringLiteral("clickfast"));
     if (myTime != 0)
         return;
-    Timer2()->setMode(kTimerOff);
+    Timer2()->setMode(timermode::Off);
     myScore += myLevelBonus;
     StaticText5()->setText(QString::number(myScore));
     cWoodButton1()->Caption = QStringLiteral("Next");
@@ -277,7 +273,7 @@ void frmGame::NextLevel()
     myLevelScore = 0;
     SetupBoard();
     redrawProgressBar();
-    Timer1()->setMode(kTimerRepeating);
+    Timer1()->setMode(timermode::Repeating);
     resetWordList(*ListBox1());
     cWoodButton2()->setEnabled(true);
     Module1::PlayMusic(0);
@@ -294,10 +290,10 @@ bool frmGame::_mnuPause_Action()
     QAction* pause = mnuPause();
     const bool resuming = pause->isChecked();
     pause->setChecked(!resuming);
-    Timer1()->setMode(resuming ? kTimerRepeating : kTimerOff);
+    Timer1()->setMode(resuming ? timermode::Repeating : timermode::Off);
     // Redrawn after the mark changed, so letters go on pausing and come back on resuming.
     for (int s = 1; s <= board::kSquares; ++s) {
-        myLetters[s]->Type = UsedLetter[s] ? kStateSelected : kStateNormal;
+        myLetters[s]->Type = UsedLetter[s] ? displaystate::Selected : displaystate::Normal;
         DrawTile(s, false);
     }
     refreshBoard();

@@ -1,10 +1,12 @@
 #include "game/frmWild.h"
 
 #include "app/Assets.h"
+#include "app/DesignTable.h"
 #include "app/Module1.h"
+#include "app/Vocabulary.h"
+#include "game/TileFaces.h"
 #include "game/frmGame.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,8 +15,6 @@ namespace {
 
 constexpr QSize kWindowSize(360, 115);
 constexpr QColor kBackground(0x89, 0x64, 0x1F);
-constexpr QRect kTemplateGeometry(6, 9, 35, 35);
-constexpr int kFontPixels = 32;
 constexpr QColor kLetterColour(0, 0, 0);
 constexpr QColor kHoverColour(0, 0, 255);
 
@@ -23,6 +23,17 @@ void setTextColour(QLabel* label, const QColor& colour)
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
     label->setPalette(pal);
+}
+
+// StaticText1 is a control set: the design's member 0 stays hidden, and each letter is a new member
+// made from the same row.
+const ControlSpec& staticText1Design()
+{
+    static const ControlSpec row{
+        .name = "StaticText1", .kind = "Label", .geometry = {6, 9, 35, 35}, .caption = "M", .font = "Arial",
+        .fontSize = 32, .bold = true, .textColor = kLetterColour, .alignment = Qt::AlignCenter, .visible = false,
+        .settings = [](QObject* l) { static_cast<QLabel*>(l)->setTextInteractionFlags(Qt::NoTextInteraction); }};
+    return row;
 }
 
 } // namespace
@@ -36,14 +47,10 @@ frmWild::frmWild()
 void frmWild::Layout()
 {
     setWindowTitle(QStringLiteral("Wild Tile Letter"));
-    // A title bar and nothing else: no close, minimise or maximise box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kTitleBarOnly);
     setFixedSize(kWindowSize);
     setModal(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, kBackground);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackColor(kBackground);
 }
 
 void frmWild::CreateControls()
@@ -53,38 +60,16 @@ void frmWild::CreateControls()
 
 void frmWild::_CreateControls0()
 {
-    auto* label = new QLabel(this);
-    label->setObjectName(QStringLiteral("StaticText1"));
-    label->setGeometry(kTemplateGeometry);
-    label->setText(QStringLiteral("M"));
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(kFontPixels);
-    font.setBold(true);
-    font.setItalic(false);
-    font.setUnderline(false);
-    label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
-    label->setTextInteractionFlags(Qt::NoTextInteraction);
-    setTextColour(label, kLetterColour);
-    label->hide();
-    label->installEventFilter(this);
-    staticText1_.push_back(label);
+    newStaticText1();
 }
 
 QLabel* frmWild::newStaticText1()
 {
-    const QLabel* model = staticText1_.front();
-    auto* label = new QLabel(this);
-    label->setObjectName(model->objectName());
-    label->setGeometry(model->geometry());
-    label->setText(model->text());
-    label->setFont(model->font());
-    label->setAlignment(model->alignment());
-    label->setTextInteractionFlags(model->textInteractionFlags());
-    label->setPalette(model->palette());
-    label->installEventFilter(this);
-    staticText1_.push_back(label);
-    return label;
+    buildControls(this, {staticText1Design()}, [this](const QString&, QObject* control) {
+        control->installEventFilter(this);
+        staticText1_.push_back(static_cast<QLabel*>(control));
+    });
+    return staticText1_.back();
 }
 
 QLabel* frmWild::StaticText1(qint64 index) const
@@ -117,12 +102,7 @@ void frmWild::Event_Open()
                 g.drawImage(letterPlace(member), *tile);
     }
     // White shows the window colour; only the tile faces cover it.
-    for (int y = 0; y < myBack.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(myBack.scanLine(y));
-        for (int x = 0; x < myBack.width(); ++x)
-            if (line[x] == qRgb(255, 255, 255))
-                line[x] = 0;
-    }
+    Assets::makeWhiteTransparent(myBack);
 
     for (int member = 1; member <= kLetters; ++member) {
         QLabel* label = newStaticText1();
@@ -156,12 +136,11 @@ void frmWild::StaticText1_MouseUp(QLabel* label, qint64, qint64)
     frmGame* game = SharedInstance<frmGame>::existing();
     if (game && s >= 1 && s < qint64(game->myLetters.size()) && !letter.isEmpty()) {
         game->myLetters[size_t(s)]->Caption = letter;
-        game->myTileLetters[size_t(s)] = letter.at(0).unicode() - 65;
-        game->myTileTypes[size_t(s)] = 0;
-        game->myLetters[size_t(s)]->Type = 0;
+        game->myTileLetters[size_t(s)] = tiles::letterIndex(letter);
+        game->myTileTypes[size_t(s)] = tilekind::Plain;
+        game->myLetters[size_t(s)]->Type = displaystate::Normal;
         game->DrawTile(s, true);
     }
-    chosen_ = true;
     accept();
 }
 
@@ -169,7 +148,7 @@ bool frmWild::eventFilter(QObject* watched, QEvent* event)
 {
     auto* label = qobject_cast<QLabel*>(watched);
     if (!label)
-        return QDialog::eventFilter(watched, event);
+        return QuillDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Enter:
         StaticText1_MouseEnter(label);
@@ -197,7 +176,7 @@ bool frmWild::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QDialog::eventFilter(watched, event);
+    return QuillDialog::eventFilter(watched, event);
 }
 
 void frmWild::paintEvent(QPaintEvent*)
@@ -206,22 +185,4 @@ void frmWild::paintEvent(QPaintEvent*)
     g.fillRect(rect(), kBackground);
     if (!myBack.isNull())
         g.drawImage(0, 0, myBack);
-}
-
-// Neither Escape nor the window manager closes the picker: only a chosen letter does.
-void frmWild::closeEvent(QCloseEvent* event)
-{
-    if (!chosen_) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
-}
-
-void frmWild::reject() {}
-
-void frmWild::done(int r)
-{
-    SharedInstance<frmWild>::release(this);
-    QDialog::done(r);
 }

@@ -2,15 +2,15 @@
 // The wild-letter picker: a modal window of 26 lettered tiles. Pressing one and releasing gives the
 // wild square (Module1::WildIndex) that letter and closes the window; nothing else closes it.
 
+#include "app/QuillDialog.h"
 #include "app/SharedInstance.h"
 
-#include <QDialog>
 #include <QImage>
 #include <vector>
 
 class QLabel;
 
-class frmWild : public QDialog {
+class frmWild : public QuillDialog {
     Q_OBJECT
 public:
     static constexpr bool kVisibleWhenCreated = false;
@@ -39,14 +39,12 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void reject() override;
-    void done(int r) override;
+    // Neither Escape nor the window manager closes the picker: only a chosen letter does.
+    void reject() override {}
 
 private:
     QLabel* newStaticText1();
 
     std::vector<QLabel*> staticText1_;
     QLabel* pressed_ = nullptr;
-    bool chosen_ = false;
 };

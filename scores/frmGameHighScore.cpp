@@ -10,9 +10,8 @@
 
 void frmGame::Check4NewHighScore()
 {
-    if (Module1::myGameStyle == 0 || Module1::myGameStyle == 1) {
-        const QDomDocument& table = Module1::myGameStyle == 0 ? Module1::myHighScores : Module1::myHighScores2;
-        const int place = highscores::findPlace(table, myScore);
+    if (const QDomDocument* table = Module1::highScoresOf(Module1::myGameStyle).table) {
+        const int place = highscores::findPlace(*table, myScore);
         if (place < 0)
             return;
         frmNewHigh* dialog = SharedInstance<frmNewHigh>::get();
@@ -26,14 +25,14 @@ void frmGame::Check4NewHighScore()
             ListBox1()->show();
             ListBox1()->repaint();
         }
-    } else if (Module1::myGameStyle == 2) {
+    } else if (Module1::myGameStyle == gamestyle::SpellingList) {
         if (myScore <= Module1::SpellingHighScore)
             return;
         Module1::SpellingHighScore = myScore;
         Module1::ShowMessageBox(QStringLiteral("Congratulations, you earned a new spelling list high score!"), 0);
         // The record stays in memory either way; a failed write is reported rather than lost silently.
         const SpellingSettings settings{Module1::SpellingLevelTime, Module1::SpellingHighScore};
-        if (!settings.save(Module1::DataFile(QStringLiteral("Spelling.ini"))))
+        if (!settings.save(Module1::DataFile(Module1::datafile::kSpellingSettings)))
             Module1::ShowMessageBox(QStringLiteral("Error saving high scores!"), 1);
     }
 }

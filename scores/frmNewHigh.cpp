@@ -5,7 +5,6 @@
 #include "game/frmGame.h"
 #include "scores/HighScoreRules.h"
 
-#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,46 +12,30 @@
 
 namespace {
 
+// Black text on white, whatever the window's colours.
+void fieldSettings(QObject* control)
+{
+    auto* field = static_cast<QLineEdit*>(control);
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Text, Qt::black);
+    pal.setColor(QPalette::Base, Qt::white);
+    field->setPalette(pal);
+}
+
 const QList<ControlSpec>& design()
 {
-    static const QList<ControlSpec> table = [] {
-        QList<ControlSpec> t;
-        ControlSpec score{.name = "StaticText1", .kind = "Label", .geometry = {7, 33, 184, 25}, .caption = "Score"};
-        score.fontSize = 12;
-        score.bold = true;
-        score.textColor = Qt::white;
-        score.alignment = Qt::AlignCenter;
-        t << score;
-        ControlSpec name{.name = "StaticText2", .kind = "Label", .geometry = {6, 65, 44, 20}, .caption = "Name:"};
-        name.fontSize = 12;
-        name.textColor = Qt::white;
-        name.alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        t << name;
-        ControlSpec field{.name = "EditField1", .kind = "TextField", .geometry = {54, 64, 136, 22}};
-        field.fontSize = 12;
-        field.settings = [](QObject* o) {
-            auto* e = static_cast<QLineEdit*>(o);
-            QPalette pal = e->palette();
-            pal.setColor(QPalette::Text, Qt::black);
-            pal.setColor(QPalette::Base, Qt::white);
-            e->setPalette(pal);
-        };
-        t << field;
-        ControlSpec ok{.name = "PushButton1", .kind = "PushButton", .geometry = {65, 98, 69, 22}, .caption = "OK"};
-        ok.settings = [](QObject* o) {
-            auto* b = static_cast<QPushButton*>(o);
-            b->setDefault(true);
-            b->setAutoDefault(true);
-        };
-        t << ok;
-        ControlSpec heading{.name = "StaticText3", .kind = "Label", .geometry = {7, 7, 184, 25}, .caption = "New High Score"};
-        heading.fontSize = 18;
-        heading.bold = true;
-        heading.textColor = QColor(255, 0, 0);
-        heading.alignment = Qt::AlignCenter;
-        t << heading;
-        return t;
-    }();
+    static const QList<ControlSpec> table{
+        {.name = "StaticText1", .kind = "Label", .geometry = {7, 33, 184, 25}, .caption = "Score", .fontSize = 12,
+         .bold = true, .textColor = Qt::white, .alignment = Qt::AlignCenter},
+        {.name = "StaticText2", .kind = "Label", .geometry = {6, 65, 44, 20}, .caption = "Name:", .fontSize = 12,
+         .textColor = Qt::white, .alignment = Qt::AlignLeft | Qt::AlignVCenter},
+        {.name = "EditField1", .kind = "TextField", .geometry = {54, 64, 136, 22}, .fontSize = 12,
+         .settings = fieldSettings},
+        {.name = "PushButton1", .kind = "PushButton", .geometry = {65, 98, 69, 22}, .caption = "OK",
+         .settings = defaultButtonSettings},
+        {.name = "StaticText3", .kind = "Label", .geometry = {7, 7, 184, 25}, .caption = "New High Score",
+         .fontSize = 18, .bold = true, .textColor = QColor(255, 0, 0), .alignment = Qt::AlignCenter},
+    };
     return table;
 }
 
@@ -67,13 +50,10 @@ frmNewHigh::frmNewHigh()
 void frmNewHigh::Layout()
 {
     setWindowTitle(QStringLiteral("New High Score"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowFlags(kNoTitleBar);
     setModal(true);
     setFixedSize(200, 130);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackColor(Qt::black);
 }
 
 void frmNewHigh::CreateControls()
@@ -111,10 +91,7 @@ void frmNewHigh::PushButton1_Action()
         return;
     }
     Module1::LastHighScoreName = name;
-    QDomDocument* table = Module1::myGameStyle == 0 ? &Module1::myHighScores
-        : Module1::myGameStyle == 1                  ? &Module1::myHighScores2
-                                                     : nullptr;
-    if (table) {
+    if (QDomDocument* table = Module1::highScoresOf(Module1::myGameStyle).table) {
         const QString date = highscores::shortDate(QLocale::system(), services().today());
         if (highscores::insertEntry(*table, int(newHighIndex), name, newScore, date))
             Module1::SaveHighScores();
@@ -125,16 +102,4 @@ void frmNewHigh::PushButton1_Action()
 void frmNewHigh::reject()
 {
     PushButton1_Action();
-}
-
-// Only "OK" closes the window: a window-manager close request is ignored.
-void frmNewHigh::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-}
-
-void frmNewHigh::done(int r)
-{
-    SharedInstance<frmNewHigh>::release(this);
-    QDialog::done(r);
 }

@@ -2,15 +2,14 @@
 // The new-high-score dialog: a black box without a title bar that asks for the player's name and
 // records the entry. Its only way out is "OK" (also Return, Enter and Escape), with a name given.
 
+#include "app/QuillDialog.h"
 #include "app/SharedInstance.h"
-
-#include <QDialog>
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class frmNewHigh : public QDialog {
+class frmNewHigh : public QuillDialog {
     Q_OBJECT
 public:
     static constexpr bool kVisibleWhenCreated = false;
@@ -35,6 +34,4 @@ public:
 
 protected:
     void reject() override;                 // Escape means OK
-    void closeEvent(QCloseEvent* e) override;
-    void done(int r) override;
 };

@@ -1,12 +1,11 @@
 #include "scores/frmShowHigh.h"
 
-#include "app/Assets.h"
+#include "app/Controls.h"
 #include "app/DesignTable.h"
 #include "app/Module1.h"
 #include "app/HighScoreTable.h"
 #include "windows/frmMain.h"
 
-#include <QCloseEvent>
 #include <QFontMetricsF>
 #include <QHeaderView>
 #include <QPainter>
@@ -35,20 +34,14 @@ HighScoreList::HighScoreList(QWidget* parent) : QTableWidget(parent)
 
 void HighScoreList::paintEvent(QPaintEvent* e)
 {
-    {
+    if (CellBackgroundPaint) {
+        QList<CellColumn> columns;
+        for (int c = 0; c < columnCount(); ++c)
+            columns.append({columnViewportPosition(c), columnWidth(c)});
         // The list never scrolls: cell positions are whole rows from the top of the viewport.
         QPainter p(viewport());
-        for (int y = 0, row = 0; y < viewport()->height(); y += DefaultRowHeight, ++row) {
-            for (int c = 0; c < columnCount(); ++c) {
-                const QRect cell(columnViewportPosition(c), y, columnWidth(c), DefaultRowHeight);
-                p.save();
-                p.setClipRect(cell);
-                p.translate(cell.topLeft());
-                if (CellBackgroundPaint)
-                    CellBackgroundPaint(p, row, c, QRect(0, 0, cell.width(), cell.height()));
-                p.restore();
-            }
-        }
+        paintCellRows(p, viewport()->height(), DefaultRowHeight, 0, columns,
+                      [&](int row, int column, const QRect& cell) { CellBackgroundPaint(p, row, column, cell); });
     }
     QTableWidget::paintEvent(e);
 }
@@ -66,20 +59,11 @@ namespace {
 
 const QList<ControlSpec>& design()
 {
-    static const QList<ControlSpec> table = [] {
-        QList<ControlSpec> t;
-        ControlSpec list{.name = "ListBox1", .kind = "HighScoreList", .geometry = {5, 3, 234, 198}};
-        list.fontSize = 12;
-        t << list;
-        ControlSpec ok{.name = "PushButton1", .kind = "PushButton", .geometry = {88, 210, 69, 22}, .caption = "OK"};
-        ok.settings = [](QObject* o) {
-            auto* b = static_cast<QPushButton*>(o);
-            b->setDefault(true);
-            b->setAutoDefault(true);
-        };
-        t << ok;
-        return t;
-    }();
+    static const QList<ControlSpec> table{
+        {.name = "ListBox1", .kind = "HighScoreList", .geometry = {5, 3, 234, 198}, .fontSize = 12},
+        {.name = "PushButton1", .kind = "PushButton", .geometry = {88, 210, 69, 22}, .caption = "OK",
+         .settings = defaultButtonSettings},
+    };
     return table;
 }
 
@@ -123,13 +107,10 @@ frmShowHigh::frmShowHigh()
 void frmShowHigh::Layout()
 {
     setWindowTitle(QString());
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowFlags(kNoTitleBar);
     setModal(true);
     setFixedSize(245, 244);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, Qt::black);
-    setPalette(pal);
-    setAutoFillBackground(true);
+    setBackColor(Qt::black);
 }
 
 void frmShowHigh::CreateControls()
@@ -157,8 +138,7 @@ QPushButton* frmShowHigh::PushButton1() const { return findChild<QPushButton*>(Q
 
 bool frmShowHigh::ListBox1_CellBackgroundPaint(QPainter& g, int, int, const QRect& cell)
 {
-    if (QImage* grid = Assets::gridback())
-        g.drawImage(cell, *grid, QRect(0, 0, 100, 20));
+    paintGridCell(g, cell);
     return false;
 }
 
@@ -199,12 +179,11 @@ void frmShowHigh::Event_Open()
             list->setItem(row, c, item);
         }
     };
-    if (Module1::myGameStyle == 0 || Module1::myGameStyle == 1) {
-        const QDomDocument& table = Module1::myGameStyle == 0 ? Module1::myHighScores : Module1::myHighScores2;
+    if (const QDomDocument* table = Module1::highScoresOf(Module1::myGameStyle).table) {
         using namespace HighScoreTable;
         for (int i = 0; i < kEntries; ++i)
-            addRow({field(table, i, Name), field(table, i, Score), field(table, i, Date)});
-    } else if (Module1::myGameStyle == 2) {
+            addRow({field(*table, i, Name), field(*table, i, Score), field(*table, i, Date)});
+    } else if (Module1::myGameStyle == gamestyle::SpellingList) {
         addRow({QStringLiteral("Spelling High"), QString::number(Module1::SpellingHighScore), QString()});
     }
 }
@@ -212,16 +191,4 @@ void frmShowHigh::Event_Open()
 void frmShowHigh::reject()
 {
     PushButton1_Action();
-}
-
-// Only "OK" closes the window: a window-manager close request is ignored.
-void frmShowHigh::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-}
-
-void frmShowHigh::done(int r)
-{
-    SharedInstance<frmShowHigh>::release(this);
-    QDialog::done(r);
 }

@@ -2,9 +2,9 @@
 // The high-score table window: a black box without a title bar showing the chosen style's table
 // (or the spelling record) in three centred columns, closed by "OK", Return or Escape.
 
+#include "app/QuillDialog.h"
 #include "app/SharedInstance.h"
 
-#include <QDialog>
 #include <QTableWidget>
 #include <functional>
 
@@ -24,7 +24,7 @@ protected:
     void focusInEvent(QFocusEvent* e) override;
 };
 
-class frmShowHigh : public QDialog {
+class frmShowHigh : public QuillDialog {
     Q_OBJECT
 public:
     static constexpr bool kVisibleWhenCreated = false;
@@ -44,6 +44,4 @@ public:
 
 protected:
     void reject() override;   // Escape means OK
-    void closeEvent(QCloseEvent* e) override;
-    void done(int r) override;
 };

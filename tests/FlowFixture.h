@@ -5,7 +5,8 @@
 #include "app/Controls.h"
 #include "app/GameTimer.h"
 #include "app/Module1.h"
-#include "game/LetterPool.h"
+#include "app/Vocabulary.h"
+#include "game/TileFaces.h"
 #include "game/cWoodButton.h"
 #include "game/frmGame.h"
 #include "tests/support/TestEnv.h"
@@ -55,11 +56,11 @@ protected:
         for (int s = 1; s <= board::kSquares; ++s) {
             LetterClass& square = *w->myLetters[s];
             square.Caption = board::isRing(s)
-                ? QStringLiteral("#")
+                ? marks::kHole
                 : QString(QLatin1Char(rows[board::rowOf(s) - 1][board::colOf(s) - 1]));
-            square.Type = 0;
-            w->myTileTypes[s] = 0;
-            w->myTileLetters[s] = square.Caption == QStringLiteral("#") ? -1 : letterpool::letterIndex(square.Caption);
+            square.Type = displaystate::Normal;
+            w->myTileTypes[s] = tilekind::Plain;
+            w->myTileLetters[s] = tiles::letterIndexAtSetUp(square.Caption);
             w->UsedLetter[s] = false;
         }
         w->myLevel = 1;
@@ -83,7 +84,7 @@ protected:
         QString text;
         for (int s : squares) {
             w->UsedLetter[s] = true;
-            w->myLetters[s]->Type = 3;
+            w->myLetters[s]->Type = displaystate::Selected;
             w->LetterStringIndexes += QString::number(s) + QLatin1Char(',');
             w->myLastLetterIndex = s;
             text += w->myLetters[s]->Caption;

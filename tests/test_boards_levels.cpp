@@ -7,7 +7,6 @@
 
 using namespace boardtest;
 using boards::BoardState;
-namespace kind = levels::kind;
 
 namespace {
 
@@ -40,7 +39,7 @@ int playableHoles(const BoardState& b)
 {
     int n = 0;
     for (qint64 k : playableSquares())
-        n += b.captions[k] == boards::kHole;
+        n += b.captions[k] == marks::kHole;
     return n;
 }
 
@@ -48,7 +47,7 @@ int specialTiles(const BoardState& b)
 {
     int n = 0;
     for (qint64 k : playableSquares())
-        n += b.kinds[k] != kind::Plain;
+        n += b.kinds[k] != tilekind::Plain;
     return n;
 }
 
@@ -84,12 +83,12 @@ TEST(GameABoard, SpecialTilesLandWhereTheirDrawHits)
     const Built got = build(Game::A, 9, {}, {0, 72, 144, 145});
     EXPECT_EQ(got.draws.back(), (DrawRun{1, 100, 72 + 71 + 140}));
     const BoardState& b = got.board;
-    EXPECT_EQ(b.captions[14], "?");
-    EXPECT_EQ(b.kinds[14], kind::Wild);
-    EXPECT_EQ(b.kinds[15], kind::Change);
-    EXPECT_NE(b.captions[15], "?");
-    EXPECT_EQ(b.kinds[16], kind::Dissolve);   // its second draw hit
-    EXPECT_EQ(b.kinds[18], kind::Dissolve);   // its first draw hit (17 is a hole)
+    EXPECT_EQ(b.captions[14], marks::kWild);
+    EXPECT_EQ(b.kinds[14], tilekind::Wild);
+    EXPECT_EQ(b.kinds[15], tilekind::Change);
+    EXPECT_NE(b.captions[15], marks::kWild);
+    EXPECT_EQ(b.kinds[16], tilekind::Dissolve);   // its second draw hit
+    EXPECT_EQ(b.kinds[18], tilekind::Dissolve);   // its first draw hit (17 is a hole)
     EXPECT_EQ(specialTiles(b), 4);
 }
 
@@ -100,9 +99,9 @@ TEST(GameABoard, OnlyThirtyTwoHits)
     r.scriptRange(1, 100, {31, 33, 100, 1, 32});
     const BoardState b = build(Game::A, 1, r).board;
     for (int k : {14, 15, 16, 17})
-        EXPECT_EQ(b.kinds[k], kind::Plain) << k;
-    EXPECT_EQ(b.captions[18], "?");
-    EXPECT_EQ(b.kinds[18], kind::Wild);
+        EXPECT_EQ(b.kinds[k], tilekind::Plain) << k;
+    EXPECT_EQ(b.captions[18], marks::kWild);
+    EXPECT_EQ(b.kinds[18], tilekind::Wild);
 }
 
 TEST(GameABoard, LevelTenDrawsTheFrameCornersAnew)
@@ -115,7 +114,7 @@ TEST(GameABoard, LevelTenDrawsTheFrameCornersAnew)
     EXPECT_EQ(b.captions[111], "D");
     EXPECT_EQ(b.captions[118], "E");
     for (int k : {14, 23, 122, 131, 28, 33, 39, 46, 112, 117})
-        EXPECT_EQ(b.captions[k], "#") << k;
+        EXPECT_EQ(b.captions[k], marks::kHole) << k;
     EXPECT_EQ(b.captions[15], "A");
 }
 
@@ -151,7 +150,10 @@ TEST(GameBBoard, DrawsInOrder)
 // the same square writes again (level 10: a later kind 5 keeps the "?" of an earlier wild try).
 TEST(GameBBoard, RandomTriesWriteTheirKind)
 {
-    struct Square { int k; const char* caption; qint64 kind; };   // caption "": a pool letter
+    using namespace tilekind;
+    using marks::kHole;
+    using marks::kWild;
+    struct Square { int k; QString caption; qint64 kind; };   // no caption: a pool letter
     struct Case {
         qint64 level;
         QList<qint64> squares;   // the first tries; the rest fall on pad, which changes nothing checked
@@ -162,19 +164,19 @@ TEST(GameBBoard, RandomTriesWriteTheirKind)
     };
     const Case cases[] = {
         {3, {15, 14, 24, 14, 54}, 15, {},
-         {{15, "#", 0}, {14, "", kind::UseChange}, {24, "#", kind::UseChange}, {54, "#", 0}}, 1},
-        {6, {14, 15, 18, 15}, 18, {}, {{14, "#", 0}, {15, "", kind::Time}, {18, "#", 0}}, 1},
-        {9, {30, 25, 30}, 25, {}, {{30, "?", kind::Wild}, {25, "#", kind::Wild}}, 1},
-        {10, {40, 40, 41, 24}, 25, {4, 5, 8, 6},
-         {{40, "?", kind::Change}, {41, "", kind::UseChange}, {24, "#", kind::Dissolve}}, 2},
+         {{15, kHole, Plain}, {14, {}, UseChange}, {24, kHole, UseChange}, {54, kHole, Plain}}, 1},
+        {6, {14, 15, 18, 15}, 18, {}, {{14, kHole, Plain}, {15, {}, Time}, {18, kHole, Plain}}, 1},
+        {9, {30, 25, 30}, 25, {}, {{30, kWild, Wild}, {25, kHole, Wild}}, 1},
+        {10, {40, 40, 41, 24}, 25, {Wild, Change, UseChange, Dissolve},
+         {{40, kWild, Change}, {41, {}, UseChange}, {24, kHole, Dissolve}}, 2},
     };
     for (const Case& c : cases) {
         const int tries = levels::designedLevel(levels::gameB(), c.level)->tries.count;
         auto r = scriptedSource(c.squares + QList<qint64>(tries - c.squares.size(), c.pad));
-        r->scriptRange(4, 8, c.kinds + QList<qint64>(tries, 4));
+        r->scriptRange(Wild, UseChange, c.kinds + QList<qint64>(tries, Wild));
         const BoardState b = build(Game::B, c.level, *r).board;
         for (const Square& s : c.want) {
-            if (*s.caption)
+            if (!s.caption.isEmpty())
                 EXPECT_EQ(b.captions[s.k], s.caption) << "level " << c.level << " square " << s.k;
             else
                 EXPECT_EQ(b.captions[s.k].size(), 1) << "level " << c.level << " square " << s.k;
@@ -191,28 +193,28 @@ TEST(GameBBoard, FixedLayouts)
     for (qint64 k : playableSquares()) {
         const int row = board::rowOf(int(k)), col = board::colOf(int(k));
         const bool centre = row >= 4 && row <= 7 && col >= 4 && col <= 7;
-        EXPECT_EQ(b.kinds[k], centre ? kind::Change : kind::Plain) << k;
-        EXPECT_NE(b.captions[k], "#");
+        EXPECT_EQ(b.kinds[k], centre ? tilekind::Change : tilekind::Plain) << k;
+        EXPECT_NE(b.captions[k], marks::kHole);
     }
     // Level 7: 2 x 2 dissolve blocks in a chessboard pattern.
     b = build(Game::B, 7).board;
     for (qint64 k : playableSquares()) {
         const int row = board::rowOf(int(k)), col = board::colOf(int(k));
         const bool dissolve = ((row - 1) / 2 + (col - 1) / 2) % 2 == 0;
-        EXPECT_EQ(b.kinds[k], dissolve ? kind::Dissolve : kind::Plain) << k;
+        EXPECT_EQ(b.kinds[k], dissolve ? tilekind::Dissolve : tilekind::Plain) << k;
     }
     EXPECT_EQ(specialTiles(b), 52);
     // Level 4: letters only in rows 2..9, columns 3..8.
     b = build(Game::B, 4).board;
     for (qint64 k : playableSquares()) {
         const int row = board::rowOf(int(k)), col = board::colOf(int(k));
-        EXPECT_EQ(b.captions[k] == "#", row < 2 || row > 9 || col < 3 || col > 8) << k;
+        EXPECT_EQ(b.captions[k] == marks::kHole, row < 2 || row > 9 || col < 3 || col > 8) << k;
     }
     // Level 6: no two neighbouring letter squares lie on either side of the wall.
     b = build(Game::B, 6, {}, {}).board;
     for (qint64 k : playableSquares()) {
         for (int n : board::neighbours(int(k))) {
-            if (b.captions[k] != "#" && board::isPlayable(n) && b.captions[n] != "#") {
+            if (b.captions[k] != marks::kHole && board::isPlayable(n) && b.captions[n] != marks::kHole) {
                 EXPECT_EQ(board::colOf(int(k)) <= 4, board::colOf(n) <= 4) << k << " " << n;
             }
         }
@@ -227,13 +229,13 @@ TEST(GameBBoard, GeneratedPassesGiveOneKindPerSquare)
     const Built got = build(Game::B, 11, playableSquares(), {0, 67, 133, 198, 262});
     EXPECT_EQ(got.draws.back(), (DrawRun{1, 100, 67 + 66 + 65 + 64 + 63}));
     const BoardState& b = got.board;
-    EXPECT_EQ(b.captions[53], "?");
-    EXPECT_EQ(b.kinds[53], kind::Wild);
-    const qint64 want[] = {kind::Change, kind::Dissolve, kind::OneUse, kind::UseChange};
+    EXPECT_EQ(b.captions[53], marks::kWild);
+    EXPECT_EQ(b.kinds[53], tilekind::Wild);
+    const qint64 want[] = {tilekind::Change, tilekind::Dissolve, tilekind::OneUse, tilekind::UseChange};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(b.kinds[54 + i], want[i]);
         EXPECT_EQ(b.captions[54 + i].size(), 1);
-        EXPECT_NE(b.captions[54 + i], "?");
+        EXPECT_NE(b.captions[54 + i], marks::kWild);
     }
     EXPECT_EQ(specialTiles(b), 5);
 }
@@ -271,21 +273,21 @@ TEST(GeneratedLevels, LevelsBelowOne)
 TEST(BothGames, RingClosedAndKindsReset)
 {
     BoardState start;
-    start.kinds.fill(kind::OneUse);
+    start.kinds.fill(tilekind::OneUse);
     for (Game game : {Game::A, Game::B})
         for (qint64 level : {1, 2, 3, 7, 8, 10, 11, 25}) {
             auto r = scriptedSource(playableSquares());
-            r->scriptRange(4, 8, QList<qint64>(60, 4));
+            r->scriptRange(tilekind::Wild, tilekind::UseChange, QList<qint64>(60, tilekind::Wild));
             const BoardState b = build(game, level, *r, start).board;
             for (int k = 1; k <= board::kSquares; ++k) {
                 if (board::isRing(k)) {
-                    EXPECT_EQ(b.captions[k], "#") << "level " << level << " square " << k;
+                    EXPECT_EQ(b.captions[k], marks::kHole) << "level " << level << " square " << k;
                 }
                 if (k < board::kFirstPlayable || k > board::kLastPlayable) {
-                    EXPECT_EQ(b.kinds[k], kind::OneUse) << k;
+                    EXPECT_EQ(b.kinds[k], tilekind::OneUse) << k;
                 }
             }
-            EXPECT_EQ(b.kinds[24], kind::Plain) << "level " << level;
+            EXPECT_EQ(b.kinds[24], tilekind::Plain) << "level " << level;
             if (game == Game::A || level == 1 || level == 8 || level > 10) {
                 EXPECT_EQ(specialTiles(b), 0) << "level " << level;
             }

@@ -43,7 +43,7 @@ protected:
         Module1::myGameStyle = style;
         Module1::r = std::move(r);
         g->myLevel = level;
-        if (style == 0)
+        if (style == gamestyle::GameA)
             g->SetupStyle1();
         else
             g->SetupStyle2();
@@ -54,7 +54,7 @@ protected:
     {
         int n = 0;
         for (qint64 k : playableSquares())
-            n += caption(int(k)) == "#";
+            n += caption(int(k)) == marks::kHole;
         return n;
     }
     QColor centre(int k) const { return g->myBoard.pixelColor(board::boardPos(k) + QPoint(17, 17)); }
@@ -78,22 +78,22 @@ protected:
         for (int k = 1; k <= board::kSquares; ++k) {
             const QString c = caption(k);
             if (board::isRing(k)) {
-                EXPECT_EQ(c, "#") << where << " square " << k;
+                EXPECT_EQ(c, marks::kHole) << where << " square " << k;
             }
-            const qint64 index = (c == "#" || c == "?") ? -1 : c.at(0).unicode() - 'A';
-            if (!(tickMayDissolve && c == "#" && board::isPlayable(k))) {
+            const qint64 index = (c == marks::kHole || c == marks::kWild) ? -1 : c.at(0).unicode() - 'A';
+            if (!(tickMayDissolve && c == marks::kHole && board::isPlayable(k))) {
                 EXPECT_EQ(g->myTileLetters[k], index) << where << " square " << k;
             }
-            if (c != "#") {
-                EXPECT_EQ(g->myLetters.at(k)->Type, 0) << where << " square " << k;
+            if (c != marks::kHole) {
+                EXPECT_EQ(g->myLetters.at(k)->Type, displaystate::Normal) << where << " square " << k;
             }
-            if (board::isPlayable(k) && c == "#") {
+            if (board::isPlayable(k) && c == marks::kHole) {
                 EXPECT_EQ(centre(k), kBack) << where << ": hole " << k << " shows the background";
             }
         }
         EXPECT_EQ(g->Slider1()->value(), 0) << where;
         EXPECT_EQ(g->Slider1()->maximum(), g->myLevelRequirement) << where;
-        EXPECT_EQ(g->Timer1()->Mode(), 2) << where;
+        EXPECT_EQ(g->Timer1()->Mode(), timermode::Repeating) << where;
     }
 
     frmGame* g = nullptr;
@@ -139,8 +139,9 @@ const LevelRow kGameB[] = {
 TEST_F(BoardSetup, EveryLevelsHolesTitleRequirementAndTime)
 {
     const bool clock = clockRuns();
-    for (qint64 style : {0, 1})
-        for (const LevelRow& row : style == 0 ? std::span<const LevelRow>(kGameA) : std::span<const LevelRow>(kGameB)) {
+    for (qint64 style : {gamestyle::GameA, gamestyle::GameB})
+        for (const LevelRow& row :
+             style == gamestyle::GameA ? std::span<const LevelRow>(kGameA) : std::span<const LevelRow>(kGameB)) {
             const std::string where = "style " + std::to_string(style) + " level " + std::to_string(row.level);
             setUpBoard(style, row.level, scriptedSource(playableSquares()));
             EXPECT_EQ(playableHoles(), row.holes) << where;
@@ -167,36 +168,37 @@ TEST_F(BoardSetup, FinishingStepIsTheSameForBothGames)
 {
     struct Case { qint64 style, level; QList<qint64> squares; int wild, hole, letter; };
     const Case cases[] = {
-        {0, 3, {}, 17, 15, 18},                     // the first wild draw hits the first letter square
-        {1, 11, QList<qint64>(33, 62), 14, 62, 15}, // one generated hole, then the first wild draw hits
+        {gamestyle::GameA, 3, {}, 17, 15, 18},   // the first wild draw hits the first letter square
+        // one generated hole, then the first wild draw hits
+        {gamestyle::GameB, 11, QList<qint64>(33, 62), 14, 62, 15},
     };
     for (const Case& c : cases) {
         for (int k = 1; k <= board::kSquares; ++k) {
-            g->myLetters.at(k)->Type = 3;
+            g->myLetters.at(k)->Type = displaystate::Selected;
             g->myTileLetters[k] = 99;
         }
         g->myBoard.fill(Qt::blue);
-        g->myTileTypes[5] = levels::kind::OneUse;
-        g->myTileTypes[140] = levels::kind::UseChange;
+        g->myTileTypes[5] = tilekind::OneUse;
+        g->myTileTypes[140] = tilekind::UseChange;
         g->UsedLetter[40] = true;
         g->LetterStringIndexes = QStringLiteral("40,");
         g->myLastLetterIndex = 40;
         g->myLastSquareIndex = 41;
         g->myScore = 1234;
         g->Slider1()->setValue(7);
-        g->Timer1()->setMode(0);
+        g->Timer1()->setMode(timermode::Off);
 
         setUpBoard(c.style, c.level, scriptedSource(c.squares, {0}));
-        const char* where = c.style == 0 ? "Game A" : "Game B";
+        const char* where = c.style == gamestyle::GameA ? "Game A" : "Game B";
         expectFinished(where);
-        EXPECT_EQ(caption(c.wild), "?") << where;
+        EXPECT_EQ(caption(c.wild), marks::kWild) << where;
         EXPECT_EQ(g->myTileLetters[c.wild], -1) << where;
-        EXPECT_EQ(g->myLetters.at(c.wild)->Type, 0) << where;
-        EXPECT_EQ(g->myLetters.at(c.hole)->Type, 3) << where;
-        EXPECT_EQ(g->myLetters.at(c.letter)->Type, 0) << where;
-        EXPECT_EQ(g->myLetters.at(1)->Type, 3) << where;
-        EXPECT_EQ(g->myTileTypes[5], levels::kind::OneUse) << where;
-        EXPECT_EQ(g->myTileTypes[140], levels::kind::UseChange) << where;
+        EXPECT_EQ(g->myLetters.at(c.wild)->Type, displaystate::Normal) << where;
+        EXPECT_EQ(g->myLetters.at(c.hole)->Type, displaystate::Selected) << where;
+        EXPECT_EQ(g->myLetters.at(c.letter)->Type, displaystate::Normal) << where;
+        EXPECT_EQ(g->myLetters.at(1)->Type, displaystate::Selected) << where;
+        EXPECT_EQ(g->myTileTypes[5], tilekind::OneUse) << where;
+        EXPECT_EQ(g->myTileTypes[140], tilekind::UseChange) << where;
         EXPECT_TRUE(g->UsedLetter[40]) << where;
         EXPECT_EQ(g->LetterStringIndexes, "40,") << where;
         EXPECT_EQ(g->myLastLetterIndex, 40) << where;
@@ -209,12 +211,12 @@ TEST_F(BoardSetup, FinishingStepIsTheSameForBothGames)
 TEST_F(BoardSetup, ShortOrEmptyPoolStaysInside)
 {
     g->ratioLetters = QStringList{QString(), QStringLiteral("A")};
-    setUpBoard(0, 1, std::make_unique<ScriptedRandomSource>(QList<qint64>{1, 1}));
+    setUpBoard(gamestyle::GameA, 1, std::make_unique<ScriptedRandomSource>(QList<qint64>{1, 1}));
     EXPECT_EQ(g->myLetters[14]->Caption, QStringLiteral("A"));
     EXPECT_EQ(g->myTileLetters[14], 0);
 
     g->ratioLetters = QStringList{QString()};
-    Module1::myGameStyle = 2;
+    Module1::myGameStyle = gamestyle::SpellingList;
     g->SetupStyle3();
     EXPECT_EQ(g->myTileLetters[14], -1);
 }
@@ -222,15 +224,15 @@ TEST_F(BoardSetup, ShortOrEmptyPoolStaysInside)
 // A whole game from level 1 to 11 in each style, moving on through the game flow's next level.
 TEST_F(BoardSetup, PlayEachGameThroughTheLevels)
 {
-    for (qint64 style : {0, 1}) {
+    for (qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
         Module1::myGameStyle = style;
         Module1::r = std::make_unique<StdRandomSource>(2026 + style);
         g->myLetters.at(1)->Caption.clear();
         g->NewGame();
         // NewGame and NextLevel belong to the game flow; until it is part of the build this test is skipped.
-        if (caption(1) != "#")
+        if (caption(1) != marks::kHole)
             GTEST_SKIP() << "the game flow is not part of this build";
-        const LevelRow* rows = style == 0 ? kGameA : kGameB;
+        const LevelRow* rows = style == gamestyle::GameA ? kGameA : kGameB;
         for (qint64 level = 1; level <= 11; ++level) {
             const std::string where = "style " + std::to_string(style) + " level " + std::to_string(level);
             if (level > 1)
@@ -241,7 +243,7 @@ TEST_F(BoardSetup, PlayEachGameThroughTheLevels)
             // With the tile pictures at hand, every square that is not a hole is drawn over the background.
             if (Assets::tile2()) {
                 for (qint64 k : playableSquares()) {
-                    if (caption(int(k)) != "#") {
+                    if (caption(int(k)) != marks::kHole) {
                         EXPECT_NE(centre(int(k)), kBack) << where << " square " << k;
                     }
                 }

@@ -34,7 +34,7 @@ spelling::Captions boardFrom(std::initializer_list<const char*> rows)
 {
     spelling::Captions c;
     for (int k = 1; k <= board::kSquares; ++k)
-        c[k] = QStringLiteral("#");
+        c[k] = marks::kHole;
     int row = 1;
     for (const char* text : rows) {
         const QString line = QString::fromUtf8(text);
@@ -60,7 +60,7 @@ protected:
     {
         Module1::r = std::make_unique<StdRandomSource>(7);
         g = SharedInstance<frmGame>::get();
-        Module1::myGameStyle = 2;
+        Module1::myGameStyle = gamestyle::SpellingList;
         Module1::SpellingLevelTime = 180;
         Module1::UseSounds = true;
         g->myLevel = 1;
@@ -175,14 +175,15 @@ TEST(SpellingRules, SeedWalks)
         qint64 start;
         const char* word;
         QList<qint64> directions;
-        QList<QPair<int, const char*>> squares;   // caption expected on each square afterwards
+        QList<QPair<int, QString>> squares;   // caption expected on each square afterwards
     };
     const Case cases[] = {
         {"every direction in order", 66, "abcdefghi", {1, 2, 3, 4, 5, 6, 7, 8, 1},
          {{66, "i"}, {53, "h"}, {41, "g"}, {30, "f"}, {29, "e"}}},   // back over its own squares
         {"held on square 14", 28, "abcd", {1, 1, 4, 5}, {{28, "a"}, {15, "b"}, {14, "d"}}},
         {"held on square 131", 117, "abc", {8, 8, 8}, {{117, "a"}, {130, "b"}, {131, "c"}}},
-        {"over the side ring into the next row", 35, "abcd", {5, 5, 5, 5}, {{35, "a"}, {36, "#"}, {37, "#"}, {38, "d"}}},
+        {"over the side ring into the next row", 35, "abcd", {5, 5, 5, 5},
+         {{35, "a"}, {36, marks::kHole}, {37, marks::kHole}, {38, "d"}}},
     };
     for (const Case& c : cases) {
         boards::BoardState b;
@@ -195,7 +196,7 @@ TEST(SpellingRules, SeedWalks)
         boards::BoardDraws draws(r, pool, 1);
         spelling::dealBoard(b, draws, {QString::fromLatin1(c.word)});
         for (const auto& [square, text] : c.squares)
-            EXPECT_EQ(b.captions[square], QString::fromLatin1(text)) << c.what << " square " << square;
+            EXPECT_EQ(b.captions[square], text) << c.what << " square " << square;
         EXPECT_EQ(r.calls().size(), 118 + 2 + qsizetype(strlen(c.word))) << c.what;
     }
 }
@@ -271,17 +272,17 @@ TEST_F(SpellingSetup, ADrawnBoardWithEveryWordTakesOnePass)
     for (int k = 1; k <= board::kSquares; ++k) {
         const QString c = caption(k);
         if (board::isRing(k))
-            EXPECT_EQ(c, "#") << k;
+            EXPECT_EQ(c, marks::kHole) << k;
         else
-            EXPECT_EQ(g->myTileTypes[k], 0) << k;
-        EXPECT_EQ(g->myTileLetters[k], c == "#" ? -1 : c.at(0).unicode() - 'A') << k;
-        if (c != "#") {
-            EXPECT_EQ(g->myLetters.at(k)->Type, 0) << k;
+            EXPECT_EQ(g->myTileTypes[k], tilekind::Plain) << k;
+        EXPECT_EQ(g->myTileLetters[k], c == marks::kHole ? -1 : c.at(0).unicode() - 'A') << k;
+        if (c != marks::kHole) {
+            EXPECT_EQ(g->myLetters.at(k)->Type, displaystate::Normal) << k;
         }
     }
     EXPECT_EQ(g->Slider1()->value(), 0);
     EXPECT_EQ(g->Slider1()->maximum(), 2);
-    EXPECT_EQ(g->Timer1()->Mode(), 2);
+    EXPECT_EQ(g->Timer1()->Mode(), timermode::Repeating);
     EXPECT_TRUE(testenv::messages().isEmpty());
 
     // The strip showed from the start tick on, its bar from the second reading after the board.
@@ -347,7 +348,7 @@ TEST_F(SpellingSetup, TheLimitWaitsForAWord)
     EXPECT_EQ(Module1::SpellingMax, 0);
     EXPECT_EQ(g->myLevelRequirement, 1);
     EXPECT_TRUE(testenv::messages().isEmpty());
-    EXPECT_EQ(g->Timer1()->Mode(), 2);
+    EXPECT_EQ(g->Timer1()->Mode(), timermode::Repeating);
 }
 
 // No board ever holds a word: generation stops after ten seconds, shows the last board, tells the
@@ -363,7 +364,7 @@ TEST_F(SpellingSetup, NothingFoundEndsWithinTheHardLimit)
     g->SetupStyle3();
 
     EXPECT_EQ(pools(r), 3 * 118);
-    EXPECT_EQ(caption(91), "#");   // the last board's walk
+    EXPECT_EQ(caption(91), marks::kHole);   // the last board's walk
     EXPECT_EQ(caption(41), "C");
     EXPECT_EQ(g->myLevelRequirement, 0);
     EXPECT_EQ(g->Slider1()->maximum(), 0);
@@ -371,7 +372,7 @@ TEST_F(SpellingSetup, NothingFoundEndsWithinTheHardLimit)
     EXPECT_EQ(testenv::messages()[0].message, "None of the spelling words can be played on this board.");
     EXPECT_EQ(testenv::messages()[0].icon, 1);
     EXPECT_EQ(g->StaticText4()->text(), "0:01");
-    EXPECT_EQ(g->Timer1()->Mode(), 2);
+    EXPECT_EQ(g->Timer1()->Mode(), timermode::Repeating);
     EXPECT_TRUE(visibleStrips().isEmpty());
 
     tick();

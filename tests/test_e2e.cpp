@@ -46,8 +46,8 @@ QList<int> findTraceableWord(const frmGame& game)
             return false;
         for (int next : board::neighbours(path.back())) {
             const QString caption = game.myLetters[next]->Caption;
-            if (!board::isPlayable(next) || path.contains(next) || caption == QLatin1String("#")
-                || caption == QLatin1String("?"))
+            if (!board::isPlayable(next) || path.contains(next) || caption == marks::kHole
+                || caption == marks::kWild)
                 continue;
             path.append(next);
             if (grow(text + caption))
@@ -58,7 +58,7 @@ QList<int> findTraceableWord(const frmGame& game)
     };
     for (int start = board::kFirstPlayable; start <= board::kLastPlayable; ++start) {
         const QString caption = game.myLetters[start]->Caption;
-        if (!board::isPlayable(start) || caption == QLatin1String("#") || caption == QLatin1String("?"))
+        if (!board::isPlayable(start) || caption == marks::kHole || caption == marks::kWild)
             continue;
         path = {start};
         if (grow(caption))
@@ -127,7 +127,7 @@ TEST(EndToEnd, PlayAGameOfGameAFromStartToQuit)
 
     // 2. Choose "Game A", then "Play Game".
     welcome->BevelButton5()->menu()->actions().at(0)->trigger();
-    EXPECT_EQ(Module1::myGameStyle, 0);
+    EXPECT_EQ(Module1::myGameStyle, gamestyle::GameA);
     QTest::mouseClick(welcome->BevelButton1(), Qt::LeftButton);
     settle();
     EXPECT_EQ(SharedInstance<frmMain>::existing(), nullptr);
@@ -164,12 +164,12 @@ TEST(EndToEnd, PlayAGameOfGameAFromStartToQuit)
     QAction* pause = menuBar1().item(QStringLiteral("mnuPause"));
     pause->trigger();
     EXPECT_TRUE(pause->isChecked());
-    EXPECT_EQ(game->Timer1()->Mode(), 0);
+    EXPECT_EQ(game->Timer1()->Mode(), timermode::Off);
     clickSquare(*game, squares.first());
     EXPECT_TRUE(game->LetterStringIndexes.isEmpty()) << "the board ignores clicks while paused";
     pause->trigger();
     EXPECT_FALSE(pause->isChecked());
-    EXPECT_EQ(game->Timer1()->Mode(), 2);
+    EXPECT_EQ(game->Timer1()->Mode(), timermode::Repeating);
 
     // Sound effects off for the rest of the game, as a player may choose.
     EXPECT_TRUE(testenv::sounds().contains(QStringLiteral("blip")));
@@ -190,7 +190,7 @@ TEST(EndToEnd, PlayAGameOfGameAFromStartToQuit)
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(welcome->isVisible());
     EXPECT_EQ(QPoint(welcome->Left(), welcome->Top()), place);
-    EXPECT_EQ(game->Timer3()->Mode(), 1);
+    EXPECT_EQ(game->Timer3()->Mode(), timermode::Single);
     game->Timer3()->fire();
     settle();
     EXPECT_EQ(SharedInstance<frmGame>::existing(), nullptr);
@@ -247,7 +247,7 @@ TEST(EndToEnd, MakeASpellingListAndPlayALevelWithIt)
 
     // 2. Choose "Spelling List" and play.
     welcome->BevelButton5()->menu()->actions().at(2)->trigger();
-    ASSERT_EQ(Module1::myGameStyle, 2);
+    ASSERT_EQ(Module1::myGameStyle, gamestyle::SpellingList);
     QTest::mouseClick(welcome->BevelButton1(), Qt::LeftButton);
     settle();
     frmGame* game = SharedInstance<frmGame>::existing();
@@ -329,7 +329,7 @@ TEST(EndToEnd, PlayASpellingListLevel)
     EXPECT_EQ(game->StaticText1()->text(), QStringLiteral("Level 2"));
     EXPECT_FALSE(game->LevelIsOver);
     EXPECT_GE(game->myLevelRequirement, 1);
-    EXPECT_EQ(game->Timer1()->Mode(), 2);
+    EXPECT_EQ(game->Timer1()->Mode(), timermode::Repeating);
 
     game->closeByProgram();
     settle();

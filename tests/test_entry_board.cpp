@@ -184,7 +184,7 @@ TEST_F(EntryHover, SameSquareOrOffTheBoardChangesNothing)
 {
     clickAll({14, 27, 40});
     moveTo(41);
-    game->myLetters[41]->Type = 0;   // a redraw would set it again
+    game->myLetters[41]->Type = displaystate::Normal;   // a redraw would set it again
     game->Event_MouseMove(centre(41).x() + 5, centre(41).y() - 5);
     EXPECT_EQ(state(41), 0);
     game->Event_MouseMove(30, 30);   // off the board
@@ -197,7 +197,7 @@ TEST_F(EntryHover, AHoleShowsNothing)
 {
     clickAll({14, 27, 40});
     const QImage before = game->myBoard.copy();
-    game->myLetters[44]->Type = 0;
+    game->myLetters[44]->Type = displaystate::Normal;
     moveTo(44);
     EXPECT_EQ(state(44), 2);
     EXPECT_EQ(game->myBoard, before);
@@ -343,35 +343,37 @@ using EntryDrawing = RunningBoard;
 
 TEST_F(EntryDrawing, FaceAndGlyphBySquare)
 {
+    using namespace displaystate;
+    using namespace tilekind;
     struct Case {
         const char* name;
         qint64 state, kind, letterIndex;
-        const char* caption;
+        QString caption;
         bool inWord;
         const char* face;   // "" : no face drawn
         int glyph;          // -1: no glyph
     };
     const Case cases[] = {
-        {"plain", 0, 0, 2, "C", false, "tile2", 2},
-        {"wild", 0, 4, -1, "?", false, "questiontile", 26},
-        {"wild mark whatever the index", 0, 4, 7, "?", false, "questiontile", 26},
-        {"change", 0, 5, 0, "A", false, "changetile", 0},
-        {"dissolve", 0, 6, 0, "A", false, "desolvetile2", 0},
-        {"one-use", 0, 7, 0, "A", false, "oneusetile", 0},
-        {"use-change", 0, 8, 0, "A", false, "usechangetile", 0},
-        {"time", 0, 9, 25, "Z", false, "timetile", 25},
-        {"kind without a face", 0, 3, 0, "A", false, "", 0},
-        {"in the word, state 0", 0, 9, 0, "A", true, "selectedtile", 0},
-        {"selected, not in the word", 3, 0, 0, "A", false, "selectedtile", 0},
-        {"hover", 1, 0, 0, "A", false, "goodtile", 0},
-        {"cannot select", 2, 0, 0, "A", false, "badtile", 0},
-        {"hint", 4, 0, 0, "A", false, "yellowtile", 0},
-        {"state 5", 5, 0, 1, "B", false, "", 1},
-        {"state -1", -1, 0, 1, "B", false, "", 1},
-        {"lower case", 0, 0, 32, "a", false, "tile2", 0},
-        {"outside the strip", 0, 0, 168, "é", false, "tile2", -1},
-        {"index 26 of a plain tile", 0, 0, 26, "[", false, "tile2", -1},
-        {"two letters", 0, 0, 18, "SS", false, "tile2", -1},
+        {"plain", Normal, Plain, 2, "C", false, "tile2", 2},
+        {"wild", Normal, Wild, -1, marks::kWild, false, "questiontile", 26},
+        {"wild mark whatever the index", Normal, Wild, 7, marks::kWild, false, "questiontile", 26},
+        {"change", Normal, Change, 0, "A", false, "changetile", 0},
+        {"dissolve", Normal, Dissolve, 0, "A", false, "desolvetile2", 0},
+        {"one-use", Normal, OneUse, 0, "A", false, "oneusetile", 0},
+        {"use-change", Normal, UseChange, 0, "A", false, "usechangetile", 0},
+        {"time", Normal, Time, 25, "Z", false, "timetile", 25},
+        {"kind without a face", Normal, 3, 0, "A", false, "", 0},
+        {"in the word, state 0", Normal, Time, 0, "A", true, "selectedtile", 0},
+        {"selected, not in the word", Selected, Plain, 0, "A", false, "selectedtile", 0},
+        {"hover", Selectable, Plain, 0, "A", false, "goodtile", 0},
+        {"cannot select", NotSelectable, Plain, 0, "A", false, "badtile", 0},
+        {"hint", Hint, Plain, 0, "A", false, "yellowtile", 0},
+        {"state 5", 5, Plain, 1, "B", false, "", 1},
+        {"state -1", -1, Plain, 1, "B", false, "", 1},
+        {"lower case", Normal, Plain, 32, "a", false, "tile2", 0},
+        {"outside the strip", Normal, Plain, 168, "é", false, "tile2", -1},
+        {"index 26 of a plain tile", Normal, Plain, 26, "[", false, "tile2", -1},
+        {"two letters", Normal, Plain, 18, "SS", false, "tile2", -1},
     };
     const qint64 s = 66;
     const QColor blank(123, 0, 0);
@@ -379,7 +381,7 @@ TEST_F(EntryDrawing, FaceAndGlyphBySquare)
         SCOPED_TRACE(c.name);
         game->myBoard.fill(blank);
         LetterClass& square = *game->myLetters[s];
-        square.Caption = QString::fromUtf8(c.caption);
+        square.Caption = c.caption;
         square.Type = c.state;
         game->myTileTypes[s] = c.kind;
         game->myTileLetters[s] = c.letterIndex;
@@ -410,7 +412,7 @@ TEST_F(EntryDrawing, NoLettersWhilePausedOverOrBetweenLevels)
 TEST_F(EntryDrawing, AHoleDrawsNothing)
 {
     const QImage before = game->myBoard.copy();
-    game->myLetters[44]->Type = 3;
+    game->myLetters[44]->Type = displaystate::Selected;
     game->DrawTile(44, true);
     EXPECT_EQ(game->myBoard, before);
     EXPECT_EQ(facePixel(44), FakePictures::background());

@@ -9,7 +9,7 @@ using namespace wordrules;
 
 TEST(EntryRules, ClickOnASquare)
 {
-    struct Case { const char* caption; qint64 square, last; bool inWord; Click expected; };
+    struct Case { QString caption; qint64 square, last; bool inWord; Click expected; };
     const Case cases[] = {
         {"A", 40, -1, false, Click::Append},          // empty word: any square
         {"A", 27, 40, false, Click::Append},          // up-left diagonal
@@ -22,24 +22,25 @@ TEST(EntryRules, ClickOnASquare)
         {"A", 64, 40, false, Click::Ignore},          // two rows away
         {"A", 40, 40, true, Click::TakeBack},         // the last square again
         {"A", 27, 40, true, Click::Ignore},           // in the word, not the last
-        {"#", 41, 40, false, Click::Ignore},          // a hole, even next to the word
-        {"#", 40, 40, true, Click::Ignore},
-        {"?", 90, 40, false, Click::OpenWildPicker},  // a wild tile anywhere
-        {"?", 41, -1, false, Click::OpenWildPicker},
+        {marks::kHole, 41, 40, false, Click::Ignore},          // a hole, even next to the word
+        {marks::kHole, 40, 40, true, Click::Ignore},
+        {marks::kWild, 90, 40, false, Click::OpenWildPicker},  // a wild tile anywhere
+        {marks::kWild, 41, -1, false, Click::OpenWildPicker},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(clickOn(QString::fromLatin1(c.caption), c.square, c.last, c.inWord), c.expected)
-            << c.caption << " " << c.square << " after " << c.last;
+        EXPECT_EQ(clickOn(c.caption, c.square, c.last, c.inWord), c.expected)
+            << c.caption.toStdString() << " " << c.square << " after " << c.last;
 }
 
 TEST(EntryRules, HoverStates)
 {
+    using namespace displaystate;
     struct Case { bool labelEmpty, inWord, selectable; std::optional<qint64> state; };
     const Case cases[] = {
-        {true, false, false, 1},   // empty label: every square looks selectable
-        {true, true, false, 1},
-        {false, false, true, 1},
-        {false, false, false, 2},
+        {true, false, false, Selectable},   // empty label: every square looks selectable
+        {true, true, false, Selectable},
+        {false, false, true, Selectable},
+        {false, false, false, NotSelectable},
         {false, true, false, std::nullopt},   // a square of the word keeps its look
     };
     for (const Case& c : cases)
@@ -72,6 +73,7 @@ const QString kDictionary = QStringLiteral(" cat cats dog dogs at eagle abcdefgh
 
 TEST(EntryRules, JudgeInOrder)
 {
+    using namespace gamestyle;
     struct Case {
         const char* label;
         qint64 style, level;
@@ -81,41 +83,41 @@ TEST(EntryRules, JudgeInOrder)
     };
     const Case cases[] = {
         // Nothing to judge
-        {"", 0, 1, "", {}, Verdict::Empty},
-        {"   ", 2, 1, "", {}, Verdict::Empty},
+        {"", GameA, 1, "", {}, Verdict::Empty},
+        {"   ", SpellingList, 1, "", {}, Verdict::Empty},
         // Lengths: Game A and B 3..10, spelling 2..20; length comes before the dictionary
-        {"AT", 0, 1, "T", {}, Verdict::BadLength},
-        {"AT", 1, 1, "T", {}, Verdict::BadLength},
-        {"AT", 2, 1, "T", {}, Verdict::Accepted},
-        {"A", 2, 1, "A", {}, Verdict::BadLength},
-        {"ABCDEFGHIJ", 0, 1, "J", {}, Verdict::Accepted},
-        {"ABCDEFGHIJK", 0, 1, "K", {}, Verdict::BadLength},
-        {"XYZXYZXYZXY", 1, 1, "Y", {}, Verdict::BadLength},     // too long and unknown
-        {"ABCDEFGHIJK", 2, 1, "K", {}, Verdict::Accepted},
-        {"ABCDEFGHIJKLMNOPQRST", 2, 1, "T", {}, Verdict::Accepted},
-        {"ABCDEFGHIJKLMNOPQRSTU", 2, 1, "U", {}, Verdict::BadLength},
+        {"AT", GameA, 1, "T", {}, Verdict::BadLength},
+        {"AT", GameB, 1, "T", {}, Verdict::BadLength},
+        {"AT", SpellingList, 1, "T", {}, Verdict::Accepted},
+        {"A", SpellingList, 1, "A", {}, Verdict::BadLength},
+        {"ABCDEFGHIJ", GameA, 1, "J", {}, Verdict::Accepted},
+        {"ABCDEFGHIJK", GameA, 1, "K", {}, Verdict::BadLength},
+        {"XYZXYZXYZXY", GameB, 1, "Y", {}, Verdict::BadLength},     // too long and unknown
+        {"ABCDEFGHIJK", SpellingList, 1, "K", {}, Verdict::Accepted},
+        {"ABCDEFGHIJKLMNOPQRST", SpellingList, 1, "T", {}, Verdict::Accepted},
+        {"ABCDEFGHIJKLMNOPQRSTU", SpellingList, 1, "U", {}, Verdict::BadLength},
         // Dictionary, case ignored, label trimmed
-        {" CAT ", 0, 1, "T", {}, Verdict::Accepted},
-        {"QUILL", 0, 1, "L", {}, Verdict::Accepted},
-        {"CA", 2, 1, "A", {}, Verdict::NotFound},             // only whole words count
-        {"TAC", 0, 1, "C", {}, Verdict::NotFound},
+        {" CAT ", GameA, 1, "T", {}, Verdict::Accepted},
+        {"QUILL", GameA, 1, "L", {}, Verdict::Accepted},
+        {"CA", SpellingList, 1, "A", {}, Verdict::NotFound},             // only whole words count
+        {"TAC", GameA, 1, "C", {}, Verdict::NotFound},
         // Duplicates, whatever the case of the listed row
-        {"CAT", 0, 1, "T", {"CAT"}, Verdict::Duplicate},
-        {"cat", 1, 1, "T", {"DOG", "Cat"}, Verdict::Duplicate},
+        {"CAT", GameA, 1, "T", {"CAT"}, Verdict::Duplicate},
+        {"cat", GameB, 1, "T", {"DOG", "Cat"}, Verdict::Duplicate},
         // Game A level 8: no words under four letters, after the other checks
-        {"CAT", 0, 8, "T", {}, Verdict::BrokenLevelRule},
-        {"TAC", 0, 8, "C", {}, Verdict::NotFound},
-        {"CAT", 0, 8, "T", {"CAT"}, Verdict::Duplicate},
-        {"CATS", 0, 8, "S", {}, Verdict::Accepted},
-        {"CAT", 1, 8, "T", {}, Verdict::Accepted},
-        {"CAT", 0, 7, "T", {}, Verdict::Accepted},
+        {"CAT", GameA, 8, "T", {}, Verdict::BrokenLevelRule},
+        {"TAC", GameA, 8, "C", {}, Verdict::NotFound},
+        {"CAT", GameA, 8, "T", {"CAT"}, Verdict::Duplicate},
+        {"CATS", GameA, 8, "S", {}, Verdict::Accepted},
+        {"CAT", GameB, 8, "T", {}, Verdict::Accepted},
+        {"CAT", GameA, 7, "T", {}, Verdict::Accepted},
         // Game B level 4: no word whose last square shows S (either case)
-        {"CATS", 1, 4, "S", {}, Verdict::BrokenLevelRule},
-        {"DOGS", 1, 4, "s", {}, Verdict::BrokenLevelRule},
-        {"CAT", 1, 4, "T", {}, Verdict::Accepted},
-        {"CATS", 0, 4, "S", {}, Verdict::Accepted},
-        {"CATS", 1, 5, "S", {}, Verdict::Accepted},
-        {"CATS", 2, 4, "S", {}, Verdict::Accepted},
+        {"CATS", GameB, 4, "S", {}, Verdict::BrokenLevelRule},
+        {"DOGS", GameB, 4, "s", {}, Verdict::BrokenLevelRule},
+        {"CAT", GameB, 4, "T", {}, Verdict::Accepted},
+        {"CATS", GameA, 4, "S", {}, Verdict::Accepted},
+        {"CATS", GameB, 5, "S", {}, Verdict::Accepted},
+        {"CATS", SpellingList, 4, "S", {}, Verdict::Accepted},
     };
     for (const Case& c : cases) {
         Submission word;
@@ -133,13 +135,14 @@ TEST(EntryRules, AMessageLeftInTheLabelNeverScores)
     // A press while a message shows judges the message's text: too long in Game A and B, unknown
     // in the spelling style, and never accepted even when the spelling list holds that text.
     const QString spellingWords = QStringLiteral("  invalid word  duplicate word  ");
+    using namespace gamestyle;
     struct Case { const char* label; qint64 style; const QString& dictionary; Verdict verdict; };
     const Case cases[] = {
-        {"Invalid Word", 0, kDictionary, Verdict::BadLength},
-        {"Word not Found", 1, kDictionary, Verdict::BadLength},
-        {"Word not Found", 2, kDictionary, Verdict::NotFound},
-        {"Invalid Word", 2, spellingWords, Verdict::NoSquares},
-        {"Duplicate Word", 2, spellingWords, Verdict::NoSquares},
+        {"Invalid Word", GameA, kDictionary, Verdict::BadLength},
+        {"Word not Found", GameB, kDictionary, Verdict::BadLength},
+        {"Word not Found", SpellingList, kDictionary, Verdict::NotFound},
+        {"Invalid Word", SpellingList, spellingWords, Verdict::NoSquares},
+        {"Duplicate Word", SpellingList, spellingWords, Verdict::NoSquares},
     };
     for (const Case& c : cases) {
         Submission word;
@@ -209,14 +212,18 @@ TEST(EntryRules, DictionaryChangesAreSeen)
 
 TEST(EntryRules, TileFaces)
 {
+    using namespace displaystate;
+    using namespace tilekind;
     struct Case { qint64 state; bool inWord; qint64 kind; const char* picture; };
     const Case cases[] = {
-        {0, false, 0, "tile2"},        {0, false, 4, "questiontile"}, {0, false, 5, "changetile"},
-        {0, false, 6, "desolvetile2"}, {0, false, 7, "oneusetile"},   {0, false, 8, "usechangetile"},
-        {0, false, 9, "timetile"},     {0, false, 2, ""},             {0, false, 10, ""},
-        {0, true, 5, "selectedtile"},  // a square of the word shows selected in state 0 too
-        {1, true, 0, "goodtile"},      {2, false, 0, "badtile"},      {3, false, 0, "selectedtile"},
-        {4, false, 7, "yellowtile"},   {5, false, 0, ""},             {-1, true, 0, ""},
+        {Normal, false, Plain, "tile2"},         {Normal, false, Wild, "questiontile"},
+        {Normal, false, Change, "changetile"},   {Normal, false, Dissolve, "desolvetile2"},
+        {Normal, false, OneUse, "oneusetile"},   {Normal, false, UseChange, "usechangetile"},
+        {Normal, false, Time, "timetile"},       {Normal, false, 2, ""},   {Normal, false, 10, ""},
+        {Normal, true, Change, "selectedtile"},   // a square of the word shows selected in state 0 too
+        {Selectable, true, Plain, "goodtile"},   {NotSelectable, false, Plain, "badtile"},
+        {Selected, false, Plain, "selectedtile"}, {Hint, false, OneUse, "yellowtile"},
+        {5, false, Plain, ""},                   {-1, true, Plain, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(tiles::facePicture(c.state, c.inWord, c.kind), QString::fromLatin1(c.picture))

@@ -25,6 +25,7 @@ protected:
 
 TEST_F(EntrySubmit, RejectionsBySquares)
 {
+    using namespace gamestyle;
     struct Case {
         const char* name;
         qint64 style, level;
@@ -34,13 +35,13 @@ TEST_F(EntrySubmit, RejectionsBySquares)
         const char* message;
     };
     const Case cases[] = {
-        {"two letters", 0, 1, {50, 51}, {}, "groan2", "Invalid Word"},
-        {"eleven letters", 1, 1, {62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 83}, {}, "groan2", "Invalid Word"},
-        {"unknown", 0, 1, {51, 52, 53}, {}, "huh", "Word not Found"},
-        {"unknown, spelling", 2, 1, {50, 51}, {}, "huh", "Word not Found"},
-        {"duplicate", 0, 1, {50, 51, 52}, {"CAT"}, "sERROR", "Duplicate Word"},
-        {"Game A level 8, three letters", 0, 8, {50, 51, 52}, {}, "groan2", "Invalid Word"},
-        {"Game B level 4, ends in S", 1, 4, {50, 51, 52, 53}, {}, "groan2", "Invalid Word"},
+        {"two letters", GameA, 1, {50, 51}, {}, "groan2", "Invalid Word"},
+        {"eleven letters", GameB, 1, {62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 83}, {}, "groan2", "Invalid Word"},
+        {"unknown", GameA, 1, {51, 52, 53}, {}, "huh", "Word not Found"},
+        {"unknown, spelling", SpellingList, 1, {50, 51}, {}, "huh", "Word not Found"},
+        {"duplicate", GameA, 1, {50, 51, 52}, {"CAT"}, "sERROR", "Duplicate Word"},
+        {"Game A level 8, three letters", GameA, 8, {50, 51, 52}, {}, "groan2", "Invalid Word"},
+        {"Game B level 4, ends in S", GameB, 4, {50, 51, 52, 53}, {}, "groan2", "Invalid Word"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +99,7 @@ TEST_F(EntrySubmit, AcceptedWord)
 TEST_F(EntrySubmit, OnlyAFinalSBreaksGameBLevelFour)
 {
     keepLevelOpen();
-    Module1::myGameStyle = 1;
+    Module1::myGameStyle = gamestyle::GameB;
     Module1::Words = QStringLiteral(" cats tsd ");
     game->myLevel = 4;
     clickAll({52, 53, 54});   // TSD: an S in the middle
@@ -126,12 +127,13 @@ TEST_F(EntrySubmit, AnEmptyLabelDoesNothing)
 TEST_F(EntrySubmit, APressWhileAMessageShows)
 {
     keepLevelOpen();
+    using namespace gamestyle;
     struct Case { qint64 style; const char* words; const char* message; const char* sound; const char* after; };
     const Case cases[] = {
-        {0, " cat ", "Word not Found", "groan2", "Invalid Word"},
-        {2, "  cat  ", "Word not Found", "huh", "Word not Found"},
+        {GameA, " cat ", "Word not Found", "groan2", "Invalid Word"},
+        {SpellingList, "  cat  ", "Word not Found", "huh", "Word not Found"},
         // A spelling list can hold a message's text; the label alone still never scores.
-        {2, "  invalid word  ", "Invalid Word", "huh", "Word not Found"},
+        {SpellingList, "  invalid word  ", "Invalid Word", "huh", "Word not Found"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -154,7 +156,7 @@ TEST_F(EntrySubmit, ListScrollsToTheNewestTen)
     QStringList words;
     for (char a = 'a'; a < 'a' + 12; ++a)
         words.append(QStringLiteral("%1ab").arg(QChar(a)));
-    Module1::Words = QLatin1Char(' ') + words.join(QLatin1Char(' ')) + QLatin1Char(' ');
+    Module1::Words = dict::framed(words.join(QLatin1Char(' ')));
     QScrollBar* scroll = game->ListBox1()->verticalScrollBar();
     for (int i = 0; i < 12; ++i) {
         game->StaticText3()->setText(words[i].toUpper());
@@ -179,7 +181,7 @@ TEST_F(EntrySubmit, ListScrollsToTheNewestTen)
 TEST_F(EntrySubmit, LevelProgressByStyle)
 {
     game->myLevelRequirement = 5;
-    Module1::myGameStyle = 2;
+    Module1::myGameStyle = gamestyle::SpellingList;
     Module1::Words = QStringLiteral("  cat    ear    sea  ");
     clickAll({50, 51, 52});   // CAT
     game->cWoodButton1_Click();
@@ -193,7 +195,7 @@ TEST_F(EntrySubmit, LevelProgressByStyle)
     // Game A and B: the slider holds the points still missing.
     boardfixture::layOut(*game, QStringList(entrytest::kRows.begin(), entrytest::kRows.end()));
     game->ListBox1()->clear();
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     Module1::Words = QStringLiteral(" cat ");
     game->myLevelScore = 3;
     game->myLevelRequirement = 10;
@@ -230,12 +232,12 @@ TEST_F(EntrySubmit, DoneReturnsToTheWelcomeWindow)
 {
     game->GameIsOver = true;
     game->StaticText3()->setText(QStringLiteral("Game Over"));
-    game->Timer1()->setMode(2);
-    game->Timer2()->setMode(2);
+    game->Timer1()->setMode(timermode::Repeating);
+    game->Timer2()->setMode(timermode::Repeating);
     game->cWoodButton1_Click();
-    EXPECT_EQ(game->Timer1()->Mode(), 0);
-    EXPECT_EQ(game->Timer2()->Mode(), 0);
-    EXPECT_EQ(game->Timer3()->Mode(), 1);
+    EXPECT_EQ(game->Timer1()->Mode(), timermode::Off);
+    EXPECT_EQ(game->Timer2()->Mode(), timermode::Off);
+    EXPECT_EQ(game->Timer3()->Mode(), timermode::Single);
     frmMain* welcome = SharedInstance<frmMain>::existing();
     ASSERT_NE(welcome, nullptr);
     EXPECT_TRUE(welcome->isVisible());

@@ -105,7 +105,7 @@ TEST_F(EntryWild, ChoosingGivesTheSquareItsLetter)
         send(&picker, QEvent::MouseButtonPress, QPointF(40, 90));
         send(&picker, QEvent::MouseButtonRelease, QPointF(40, 90));
         EXPECT_EQ(SharedInstance<frmWild>::existing(), &picker);
-        EXPECT_EQ(game->myLetters[kWild]->Caption, QStringLiteral("?"));
+        EXPECT_EQ(game->myLetters[kWild]->Caption, marks::kWild);
         // A release far outside the pressed label still chooses it.
         choose(picker, QLatin1Char('C'), QPointF(-200, 300));
         EXPECT_EQ(picker.result(), int(QDialog::Accepted));
@@ -134,8 +134,8 @@ TEST_F(EntryWild, ChoosingGivesTheSquareItsLetter)
 
 TEST_F(EntryWild, EveryWildTileGetsAFreshPicker)
 {
-    game->myLetters[100]->Caption = QStringLiteral("?");
-    game->myTileTypes[100] = 4;
+    game->myLetters[100]->Caption = marks::kWild;
+    game->myTileTypes[100] = tilekind::Wild;
     game->myTileLetters[100] = -1;
     answer([](frmWild& picker) {
         for (int j = 1; j <= 26; ++j)

@@ -18,22 +18,22 @@ void expectOneQuestion(const char* message, const char* action)
 TEST_F(FlowWindow, PauseAndResume)
 {
     selectWord({14, 15});
-    w->myLetters[16]->Type = 4;   // a next-letter hint
-    w->myLetters[30]->Type = 1;   // hover
+    w->myLetters[16]->Type = displaystate::Hint;
+    w->myLetters[30]->Type = displaystate::Selectable;
     w->myTime = 97;
     w->StaticText4()->setText(QStringLiteral("1:38"));
-    w->Timer1()->setMode(2);
+    w->Timer1()->setMode(timermode::Repeating);
     const QString indexes = w->LetterStringIndexes;
 
     for (bool pausing : {true, false}) {
         SCOPED_TRACE(pausing ? "pause" : "resume");
         EXPECT_TRUE(w->runMenuCommand(QStringLiteral("mnuPause")));
         EXPECT_EQ(paused(), pausing);
-        EXPECT_EQ(w->Timer1()->Mode(), pausing ? 0 : 2);
-        EXPECT_EQ(w->myLetters[14]->Type, 3);
-        EXPECT_EQ(w->myLetters[15]->Type, 3);
-        EXPECT_EQ(w->myLetters[16]->Type, 0);
-        EXPECT_EQ(w->myLetters[30]->Type, 0);
+        EXPECT_EQ(w->Timer1()->Mode(), pausing ? timermode::Off : timermode::Repeating);
+        EXPECT_EQ(w->myLetters[14]->Type, displaystate::Selected);
+        EXPECT_EQ(w->myLetters[15]->Type, displaystate::Selected);
+        EXPECT_EQ(w->myLetters[16]->Type, displaystate::Normal);
+        EXPECT_EQ(w->myLetters[30]->Type, displaystate::Normal);
         EXPECT_EQ(w->myTime, 97);
         EXPECT_EQ(w->StaticText4()->text(), QStringLiteral("1:38"));
         EXPECT_EQ(w->LetterStringIndexes, indexes);
@@ -46,25 +46,25 @@ TEST_F(FlowWindow, PauseDoesNothingAfterTheGameOrBetweenLevels)
 {
     struct Case { const char* name; bool gameOver, levelOver; int bonusTimer; };
     const Case cases[] = {
-        {"game over", true, false, 0},
-        {"bonus countdown", false, true, 2},
-        {"waiting for Next", false, true, 0},
+        {"game over", true, false, timermode::Off},
+        {"bonus countdown", false, true, timermode::Repeating},
+        {"waiting for Next", false, true, timermode::Off},
     };
     for (const Case& c : cases) {
         for (bool markBefore : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (markBefore ? ", marked" : ""));
             w->GameIsOver = c.gameOver;
             w->LevelIsOver = c.levelOver;
-            w->Timer1()->setMode(0);
+            w->Timer1()->setMode(timermode::Off);
             w->Timer2()->setMode(c.bonusTimer);
             w->mnuPause()->setChecked(markBefore);
-            w->myLetters[16]->Type = 4;
+            w->myLetters[16]->Type = displaystate::Hint;
 
             EXPECT_TRUE(w->runMenuCommand(QStringLiteral("mnuPause")));
             EXPECT_EQ(paused(), markBefore);
-            EXPECT_EQ(w->Timer1()->Mode(), 0);
+            EXPECT_EQ(w->Timer1()->Mode(), timermode::Off);
             EXPECT_EQ(w->Timer2()->Mode(), c.bonusTimer);
-            EXPECT_EQ(w->myLetters[16]->Type, 4);
+            EXPECT_EQ(w->myLetters[16]->Type, displaystate::Hint);
         }
     }
 }
@@ -78,7 +78,7 @@ TEST_F(FlowWindow, NewGameAsksFirst)
         w->myLevel = 5;
         w->myScore = 700;
         w->mnuPause()->setChecked(true);
-        w->Timer1()->setMode(2);
+        w->Timer1()->setMode(timermode::Repeating);
 
         EXPECT_FALSE(w->runMenuCommand(QStringLiteral("mnuNewGame")));
 
@@ -88,7 +88,7 @@ TEST_F(FlowWindow, NewGameAsksFirst)
         EXPECT_EQ(w->myScore, started ? 0 : 700);
         EXPECT_EQ(paused(), !started);
         if (!started) {
-            EXPECT_EQ(w->Timer1()->Mode(), 2);   // the question stops nothing
+            EXPECT_EQ(w->Timer1()->Mode(), timermode::Repeating);   // the question stops nothing
         }
     }
 }

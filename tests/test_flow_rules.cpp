@@ -4,6 +4,7 @@
 #include "game/GameClock.h"
 #include "game/LetterPool.h"
 #include "game/Scoring.h"
+#include "game/TileFaces.h"
 #include "game/TileKinds.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@
 
 namespace {
 
-// A board from the ten rows of its playable area ("#" a hole); the outer ring is always holes.
+// A board from the ten rows of its playable area ('#' a hole); the outer ring is always holes.
 scoring::Squares boardFromRows(const std::array<const char*, 10>& rows)
 {
     scoring::Squares squares;
@@ -20,7 +21,7 @@ scoring::Squares boardFromRows(const std::array<const char*, 10>& rows)
     for (int s = 1; s <= board::kSquares; ++s) {
         auto square = std::make_unique<LetterClass>();
         square->Caption = board::isRing(s)
-            ? QStringLiteral("#")
+            ? marks::kHole
             : QString(QLatin1Char(rows[board::rowOf(s) - 1][board::colOf(s) - 1]));
         squares.push_back(std::move(square));
     }
@@ -102,8 +103,8 @@ TEST(FlowScoring, LengthBonusAndLetterValues)
         EXPECT_EQ(scoring::letterValue(QString(QLatin1Char(letters[k]))), values[k]) << letters[k];
         EXPECT_EQ(scoring::letterValue(QString(QLatin1Char(letters[k])).toLower()), values[k]) << letters[k];
     }
-    for (const char* other : {"?", "#", "", "1", "AB"})
-        EXPECT_EQ(scoring::letterValue(QString::fromLatin1(other)), 0) << other;
+    for (const QString& other : {marks::kWild, marks::kHole, QString(), QStringLiteral("1"), QStringLiteral("AB")})
+        EXPECT_EQ(scoring::letterValue(other), 0) << other.toStdString();
 }
 
 TEST(FlowScoring, WordScores)
@@ -125,7 +126,7 @@ TEST(FlowScoring, WordScores)
     for (const Case& c : cases) {
         scoring::Squares squares = boardFromRows(kOpenBoard);
         for (int s : c.holes)
-            squares[s]->Caption = QStringLiteral("#");
+            squares[s]->Caption = marks::kHole;
         EXPECT_EQ(scoring::scoreWord(c.length, c.level, usedSquares(c.used), squares), c.score) << c.name;
     }
 }
@@ -148,7 +149,7 @@ TEST(FlowScoring, LevelProgress)
 
 TEST(FlowLetterPool, GamePool)
 {
-    for (qint64 style : {0, 1}) {
+    for (qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
         const QStringList pool = letterpool::entries(style, {QStringLiteral("ignored")});
         ASSERT_EQ(pool.size(), 96);
         // entries k..: element k of the window's pool is entry k - 1 here
@@ -200,8 +201,23 @@ TEST(FlowLetterPool, Draws)
     const QStringList small{QString(), QStringLiteral("c"), QStringLiteral("a"), QStringLiteral("t")};
     EXPECT_EQ(letterpool::draw(small, 96, guarded), QStringLiteral("t"));
     EXPECT_EQ(guarded.calls().value(0), (QPair<qint64, qint64>(1, 3)));
+}
 
-    EXPECT_EQ(letterpool::letterIndex(QStringLiteral("A")), 0);
-    EXPECT_EQ(letterpool::letterIndex(QStringLiteral("Z")), 25);
-    EXPECT_EQ(letterpool::letterIndex(QString()), -1);
+// During play a square's index follows its new caption whatever it is; a board set-up gives none to
+// the marks as well.
+TEST(LetterIndex, InPlayAndAtSetUp)
+{
+    struct Case { QString caption; qint64 inPlay, atSetUp; };
+    const Case cases[] = {
+        {QStringLiteral("A"), 0, 0},
+        {QStringLiteral("Z"), 25, 25},
+        {QStringLiteral("a"), 32, 32},
+        {QString(), -1, -1},
+        {marks::kHole, '#' - 65, -1},
+        {marks::kWild, '?' - 65, -1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tiles::letterIndex(c.caption), c.inPlay) << c.caption.toStdString();
+        EXPECT_EQ(tiles::letterIndexAtSetUp(c.caption), c.atSetUp) << c.caption.toStdString();
+    }
 }

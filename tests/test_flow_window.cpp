@@ -30,7 +30,7 @@ TEST_F(FlowWindow, OpenBuildsSquaresPicturesAndPool)
     EXPECT_EQ(w->ratioLetters.at(96), QStringLiteral("Z"));
 
     // The spelling style's pool is filled from the list, after the empty element.
-    Module1::myGameStyle = 2;
+    Module1::myGameStyle = gamestyle::SpellingList;
     Module1::SpellingList = {QStringLiteral("cat"), QStringLiteral("tree")};
     w->ratioLetters = QStringList{QString()};
     w->FillLetterRatios();
@@ -40,8 +40,8 @@ TEST_F(FlowWindow, OpenBuildsSquaresPicturesAndPool)
 TEST_F(FlowWindow, NewGameStartsCleanFromAnyState)
 {
     // A game in the middle of a level-bonus countdown, paused, with a word half built.
-    w->Timer2()->setMode(2);
-    w->Timer1()->setMode(0);
+    w->Timer2()->setMode(timermode::Repeating);
+    w->Timer1()->setMode(timermode::Off);
     w->cWoodButton1()->Caption = QStringLiteral("Done");
     w->cWoodButton1()->setEnabled(false);
     w->cWoodButton2()->setEnabled(false);
@@ -63,7 +63,7 @@ TEST_F(FlowWindow, NewGameStartsCleanFromAnyState)
 
     w->NewGame();
 
-    EXPECT_EQ(w->Timer2()->Mode(), 0);
+    EXPECT_EQ(w->Timer2()->Mode(), timermode::Off);
     EXPECT_EQ(w->cWoodButton1()->Caption, QStringLiteral("Add Word"));
     EXPECT_TRUE(w->cWoodButton1()->isEnabled());
     EXPECT_TRUE(w->cWoodButton2()->isEnabled());
@@ -118,7 +118,7 @@ TEST_F(FlowWindow, ScoreWordReadsTheWordLabelAndTheBoard)
     selectWord({14, 15, 16});   // Z O O in the corner
     w->myLevel = 3;
     EXPECT_EQ(w->ScoreWord(), 40);
-    w->myLetters[27]->Caption = QStringLiteral("#");   // a hole below the middle O
+    w->myLetters[27]->Caption = marks::kHole;   // a hole below the middle O
     EXPECT_EQ(w->ScoreWord(), 40 + 3 * 2);
 }
 
@@ -142,7 +142,7 @@ TEST_F(FlowWindow, LevelRunsOutOnTheClock)
         Module1::UseSounds = sounds;
         setKind({40, 90}, tilekind::Change);
         setKind({62, 100}, tilekind::Dissolve);
-        w->Timer1()->setMode(2);
+        w->Timer1()->setMode(timermode::Repeating);
         ScriptedRandomSource& random = scriptRandom();
         // change passes at 150, 120, 90, 60, 30: square 40 then square 90
         random.scriptRange(1, 96, {1, 14, 1, 14, 1, 14, 1, 14, 96, 63});
@@ -169,8 +169,8 @@ TEST_F(FlowWindow, LevelRunsOutOnTheClock)
         EXPECT_EQ(w->myTileLetters[40], 25);
         EXPECT_EQ(w->myLetters[90]->Caption, QStringLiteral("Q"));
         EXPECT_EQ(w->myTileLetters[90], 16);
-        EXPECT_EQ(w->myLetters[62]->Caption, QStringLiteral("#"));
-        EXPECT_NE(w->myLetters[100]->Caption, QStringLiteral("#"));
+        EXPECT_EQ(w->myLetters[62]->Caption, marks::kHole);
+        EXPECT_NE(w->myLetters[100]->Caption, marks::kHole);
 
         const QStringList expectedSounds = sounds
             ? QStringList{QStringLiteral("cartoonsplit")} + QStringList(10, QStringLiteral("cartoonsqueak"))
@@ -182,7 +182,7 @@ TEST_F(FlowWindow, LevelRunsOutOnTheClock)
 
         // Game over
         EXPECT_TRUE(w->GameIsOver);
-        EXPECT_EQ(w->Timer1()->Mode(), 0);
+        EXPECT_EQ(w->Timer1()->Mode(), timermode::Off);
         EXPECT_EQ(w->StaticText3()->text(), QStringLiteral("Game Over"));
         EXPECT_EQ(w->cWoodButton1()->Caption, QStringLiteral("Done"));
         EXPECT_FALSE(w->cWoodButton2()->isEnabled());
@@ -197,7 +197,7 @@ TEST_F(FlowWindow, LevelRunsOutOnTheClock)
 // stay in step, but a side-ring square stays a letterless hole that still counts beside a word.
 TEST_F(FlowWindow, TimedChangesOnSideRingSquaresKeepTheirDrawsAndTheHoles)
 {
-    Module1::myGameStyle = 1;
+    Module1::myGameStyle = gamestyle::GameB;
     Module1::UseSounds = true;
     w->myLevel = 10;
     ScriptedRandomSource& random = scriptRandom();
@@ -207,12 +207,12 @@ TEST_F(FlowWindow, TimedChangesOnSideRingSquaresKeepTheirDrawsAndTheHoles)
         kinds.append(tilekind::OneUse);
     }
     random.scriptRange(14, 131, squares);
-    random.scriptRange(4, 8, kinds);
+    random.scriptRange(tilekind::Wild, tilekind::UseChange, kinds);
     w->SetupBoard();
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     ASSERT_EQ(w->myTileTypes[24], tilekind::Change);
     ASSERT_EQ(w->myTileTypes[25], tilekind::Dissolve);
-    ASSERT_EQ(w->myLetters[24]->Caption, QStringLiteral("#"));
+    ASSERT_EQ(w->myLetters[24]->Caption, marks::kHole);
     ASSERT_EQ(w->myTime, 179);
 
     selectWord({22, 23, 35});   // square 23 stands beside the side-ring squares 24 and 36
@@ -231,7 +231,7 @@ TEST_F(FlowWindow, TimedChangesOnSideRingSquaresKeepTheirDrawsAndTheHoles)
     EXPECT_EQ(w->myTileTypes[25], tilekind::Plain);
     EXPECT_EQ(w->myTileTypes[24], tilekind::Change);
     for (int ring : {24, 25}) {
-        EXPECT_EQ(w->myLetters[ring]->Caption, QStringLiteral("#")) << ring;
+        EXPECT_EQ(w->myLetters[ring]->Caption, marks::kHole) << ring;
         EXPECT_EQ(w->myTileLetters[ring], -1) << ring;
     }
     EXPECT_EQ(w->ScoreWord(), before);
@@ -248,7 +248,7 @@ TEST_F(FlowWindow, GameEndsOnceAndTheClockNeverShowsANegativeTime)
     EXPECT_EQ(w->myTime, -3);
     EXPECT_EQ(w->StaticText4()->text(), QStringLiteral("0:00"));
 
-    w->Timer1()->setMode(2);
+    w->Timer1()->setMode(timermode::Repeating);
     w->ShowTime();
     EXPECT_EQ(w->StaticText4()->text(), QStringLiteral("0:00"));
     EXPECT_TRUE(w->GameIsOver);
@@ -260,9 +260,9 @@ TEST_F(FlowWindow, GameEndsOnceAndTheClockNeverShowsANegativeTime)
     // A clock started again afterwards stops without a second game over.
     w->StaticText3()->setText(QStringLiteral("after"));
     w->cWoodButton1()->Caption = QStringLiteral("after");
-    w->Timer1()->setMode(2);
+    w->Timer1()->setMode(timermode::Repeating);
     w->ShowTime();
-    EXPECT_EQ(w->Timer1()->Mode(), 0);
+    EXPECT_EQ(w->Timer1()->Mode(), timermode::Off);
     EXPECT_EQ(w->StaticText3()->text(), QStringLiteral("after"));
     EXPECT_EQ(w->cWoodButton1()->Caption, QStringLiteral("after"));
 }
@@ -285,9 +285,9 @@ TEST_F(FlowWindow, ChangeAndDissolveTilesInsideTheCurrentWord)
 
     EXPECT_EQ(w->myLetters[40]->Caption, QStringLiteral("Z"));
     EXPECT_EQ(w->myTileLetters[40], 25);
-    EXPECT_EQ(w->myLetters[40]->Type, 3);
+    EXPECT_EQ(w->myLetters[40]->Type, displaystate::Selected);
     EXPECT_EQ(w->myTileTypes[40], tilekind::Change);
-    EXPECT_EQ(w->myLetters[41]->Caption, QStringLiteral("#"));
+    EXPECT_EQ(w->myLetters[41]->Caption, marks::kHole);
     EXPECT_EQ(w->myTileTypes[41], 0);
     EXPECT_TRUE(w->UsedLetter[41]);
     EXPECT_EQ(w->StaticText3()->text(), word);
@@ -317,12 +317,12 @@ TEST_F(FlowWindow, BonusCountdown)
         w->myLevel = c.level;
         w->myScore = 1000;
         w->StaticText5()->setText(QStringLiteral("1000"));
-        w->Timer1()->setMode(2);
+        w->Timer1()->setMode(timermode::Repeating);
         w->LevelIsOver = true;
 
         w->DoLevelBonus();
-        EXPECT_EQ(w->Timer1()->Mode(), 0);
-        EXPECT_EQ(w->Timer2()->Mode(), 2);
+        EXPECT_EQ(w->Timer1()->Mode(), timermode::Off);
+        EXPECT_EQ(w->Timer2()->Mode(), timermode::Repeating);
         EXPECT_FALSE(w->cWoodButton1()->isEnabled());
         EXPECT_FALSE(w->cWoodButton2()->isEnabled());
         EXPECT_FALSE(w->UsedLetter[52] || w->UsedLetter[53]);
@@ -330,7 +330,7 @@ TEST_F(FlowWindow, BonusCountdown)
 
         qint64 ticks = 0;
         QStringList clocks, scores;
-        while (w->Timer2()->Mode() == 2 && ticks < 100) {
+        while (w->Timer2()->Mode() == timermode::Repeating && ticks < 100) {
             w->Timer2()->fire();
             ++ticks;
             clocks.append(w->StaticText4()->text());
@@ -363,7 +363,7 @@ TEST_F(FlowWindow, NextLevelStartsTheFollowingLevel)
     w->LevelIsOver = true;
     w->myLevel = 4;
     w->myLevelScore = 500;
-    w->Timer1()->setMode(0);
+    w->Timer1()->setMode(timermode::Off);
     w->cWoodButton2()->setEnabled(false);
     w->Slider1()->setValue(0);
 
@@ -373,7 +373,7 @@ TEST_F(FlowWindow, NextLevelStartsTheFollowingLevel)
     EXPECT_EQ(w->myLevel, 5);
     EXPECT_EQ(w->myLevelScore, 0);
     EXPECT_EQ(w->Slider1()->value(), 0);
-    EXPECT_EQ(w->Timer1()->Mode(), 2);
+    EXPECT_EQ(w->Timer1()->Mode(), timermode::Repeating);
     EXPECT_EQ(list.count(), 0);
     EXPECT_TRUE(list.isHidden());
     EXPECT_EQ(list.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
@@ -387,7 +387,7 @@ TEST_F(FlowWindow, LevelWonWhilePausedStartsTheNextLevelUnpaused)
     w->LevelIsOver = true;
     w->NextLevel();
     EXPECT_FALSE(w->mnuPause()->isChecked());
-    EXPECT_EQ(w->Timer1()->Mode(), 2);
+    EXPECT_EQ(w->Timer1()->Mode(), timermode::Repeating);
 }
 
 TEST_F(FlowWindow, SpecialTilesAfterAWord)
@@ -397,14 +397,15 @@ TEST_F(FlowWindow, SpecialTilesAfterAWord)
         std::vector<std::pair<int, qint64>> kinds;
         QList<qint64> letterDraws, timeDraws;
         qint64 timeBefore, timeAfter;
-        std::vector<std::tuple<int, const char*, qint64>> after;   // square, caption, kind
+        std::vector<std::tuple<int, QString, qint64>> after;   // square, caption, kind
         QStringList sounds;
     };
     const QString squeak = QStringLiteral("cartoonsqueak");
     const QString split = QStringLiteral("cartoonsplit");
     const Case cases[] = {
-        {"plain word", {}, {}, {}, 100, 100, {{52, "Q", 0}, {53, "U", 0}, {54, "I", 0}}, {}},
-        {"one-use", {{53, tilekind::OneUse}}, {}, {}, 100, 100, {{53, "#", 0}}, {split}},
+        {"plain word", {}, {}, {}, 100, 100,
+         {{52, "Q", tilekind::Plain}, {53, "U", tilekind::Plain}, {54, "I", tilekind::Plain}}, {}},
+        {"one-use", {{53, tilekind::OneUse}}, {}, {}, 100, 100, {{53, marks::kHole, tilekind::Plain}}, {split}},
         {"use-change", {{53, tilekind::UseChange}}, {96}, {}, 100, 100, {{53, "Z", tilekind::UseChange}}, {squeak}},
         {"two use-change, in square order", {{52, tilekind::UseChange}, {54, tilekind::UseChange}}, {1, 63}, {}, 100, 100,
          {{52, "A", tilekind::UseChange}, {54, "Q", tilekind::UseChange}}, {squeak, squeak}},
@@ -414,7 +415,7 @@ TEST_F(FlowWindow, SpecialTilesAfterAWord)
         {"two time tiles", {{52, tilekind::Time}, {54, tilekind::Time}}, {}, {1, 4}, 100, 98, {}, {}},
         {"bonus at zero", {{53, tilekind::Time}}, {}, {1}, 0, 3, {}, {}},
         {"one-use beside a time tile", {{52, tilekind::OneUse}, {53, tilekind::Time}}, {}, {3}, 60, 55,
-         {{52, "#", 0}, {53, "U", tilekind::Time}}, {split}},
+         {{52, marks::kHole, tilekind::Plain}, {53, "U", tilekind::Time}}, {split}},
         {"special tiles outside the word", {{62, tilekind::OneUse}, {63, tilekind::Time}}, {}, {}, 100, 100,
          {{62, "K", tilekind::OneUse}}, {}},
     };
@@ -438,11 +439,11 @@ TEST_F(FlowWindow, SpecialTilesAfterAWord)
             EXPECT_EQ(w->myTime, c.timeAfter);
             EXPECT_EQ(w->StaticText4()->text(), gameclock::clockText(c.timeAfter));
             for (const auto& [s, caption, kind] : c.after) {
-                EXPECT_EQ(w->myLetters[s]->Caption, QString::fromLatin1(caption)) << s;
+                EXPECT_EQ(w->myLetters[s]->Caption, caption) << s;
                 EXPECT_EQ(w->myTileTypes[s], kind) << s;
                 if (kind == tilekind::UseChange) {
-                    EXPECT_EQ(w->myTileLetters[s], letterpool::letterIndex(w->myLetters[s]->Caption)) << s;
-                    EXPECT_EQ(w->myLetters[s]->Type, 0) << s;
+                    EXPECT_EQ(w->myTileLetters[s], tiles::letterIndex(w->myLetters[s]->Caption)) << s;
+                    EXPECT_EQ(w->myLetters[s]->Type, displaystate::Normal) << s;
                 }
             }
             EXPECT_EQ(testenv::sounds(), sounds ? c.sounds : QStringList());
@@ -477,7 +478,7 @@ TEST_F(FlowWindow, LevelAndGameEndShowBlankTiles)
     for (bool gameOver : {false, true}) {
         SCOPED_TRACE(gameOver ? "game over" : "level over");
         loadBoard();
-        w->myLetters[41]->Caption = QStringLiteral("#");
+        w->myLetters[41]->Caption = marks::kHole;
         w->myBoard.fill(Qt::blue);
         if (gameOver) {
             w->myTime = 0;

@@ -197,10 +197,11 @@ TEST_F(FrameNewWindow, FontsAndColours)
 
 TEST_F(FrameNewWindow, TimersHaveTheirPeriodsAndModes)
 {
+    using namespace timermode;
     struct Row { GameTimer* (frmGame::*timer)() const; qint64 period; int mode; };
     const Row rows[] = {
-        {&frmGame::Timer1, 1000, 2}, {&frmGame::Timer2, 200, 0}, {&frmGame::Timer3, 1, 0},
-        {&frmGame::Timer4, 15, 2}, {&frmGame::Timer5, 10, 1},
+        {&frmGame::Timer1, 1000, Repeating}, {&frmGame::Timer2, 200, Off}, {&frmGame::Timer3, 1, Off},
+        {&frmGame::Timer4, 15, Repeating},   {&frmGame::Timer5, 10, Single},
     };
     frmGame w;
     for (const Row& row : rows) {
@@ -213,13 +214,14 @@ TEST_F(FrameNewWindow, TimersHaveTheirPeriodsAndModes)
     }
     // The music timer acts once and then is off.
     w.Timer5()->fire();
-    EXPECT_EQ(w.Timer5()->Mode(), 0);
+    EXPECT_EQ(w.Timer5()->Mode(), timermode::Off);
 }
 
 TEST(FrameGameTimer, ModeDecidesWhatAnActionLeaves)
 {
+    using namespace timermode;
     struct Case { int mode; int modeAfterAction; };
-    for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 2}}) {
+    for (const Case c : {Case{Off, Off}, Case{Single, Off}, Case{Repeating, Repeating}}) {
         GameTimer timer;
         timer.setPeriod(50);
         timer.setMode(c.mode);
@@ -401,7 +403,7 @@ TEST_F(FrameOpenWindow, WindowManagerCloseIsIgnored)
     EXPECT_FALSE(w->windowHandle()->close());
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(SharedInstance<frmGame>::existing(), w);
-    EXPECT_EQ(w->Timer1()->Mode(), 2);
+    EXPECT_EQ(w->Timer1()->Mode(), timermode::Repeating);
 }
 
 TEST_F(FrameOpenWindow, PositionIsTheContentAreasCorner)
@@ -413,13 +415,13 @@ TEST_F(FrameOpenWindow, PositionIsTheContentAreasCorner)
 
 TEST_F(FrameOpenWindow, DeferredCloseEndsEveryTimer)
 {
-    w->Timer2()->setMode(2);
-    w->Timer3()->setMode(1);
+    w->Timer2()->setMode(timermode::Repeating);
+    w->Timer3()->setMode(timermode::Single);
     w->Timer3()->fire();
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(SharedInstance<frmGame>::existing(), nullptr);
     for (GameTimer* timer : w->findChildren<GameTimer*>())
-        EXPECT_EQ(timer->Mode(), 0) << timer->objectName().toStdString();
+        EXPECT_EQ(timer->Mode(), timermode::Off) << timer->objectName().toStdString();
 }
 
 TEST_F(FrameOpenWindow, SharedInstanceIsMadeAgainAfterClose)

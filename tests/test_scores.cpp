@@ -176,7 +176,7 @@ TEST_F(Fixture, RecordedDateFitsTheDateColumn)
     if (QLocale::system().language() == QLocale::C) {
         EXPECT_EQ(date, QStringLiteral("12/17/26"));
     }
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     frmShowHigh* w = SharedInstance<frmShowHigh>::get();
     w->show();
     EXPECT_EQ(w->ListBox1()->item(0, 2)->text(), date);
@@ -186,7 +186,7 @@ TEST_F(Fixture, RecordedDateFitsTheDateColumn)
 
 TEST_F(Fixture, DatesOfEveryLocaleFitTheDateColumn)
 {
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     frmShowHigh* w = SharedInstance<frmShowHigh>::get();
     w->show();
     const HighScoreList& list = *w->ListBox1();
@@ -202,7 +202,7 @@ TEST_F(Fixture, DatesOfEveryLocaleFitTheDateColumn)
 
 TEST_F(Fixture, GameBWritesOnlyItsOwnTable)
 {
-    Module1::myGameStyle = 1;
+    Module1::myGameStyle = gamestyle::GameB;
     record(0, 9000, QStringLiteral("Bea"));
     EXPECT_FALSE(QFile::exists(Module1::DataFile(QStringLiteral("HighScores.xml"))));
     EXPECT_EQ(HighScoreTable::field(Module1::myHighScores2, 0, HighScoreTable::Field(0)), QStringLiteral("Bea"));
@@ -296,7 +296,7 @@ TEST_F(Fixture, CheckOpensTheDialogOverTheListAndRestoresIt)
 
 TEST_F(Fixture, SpellingRecordIsAnnouncedAndStored)
 {
-    Module1::myGameStyle = 2;
+    Module1::myGameStyle = gamestyle::SpellingList;
     Module1::SpellingHighScore = 37;
     frmGame* game = SharedInstance<frmGame>::get();
     testenv::messages().clear();   // the empty list's board has nothing to place, and says so
@@ -319,7 +319,7 @@ TEST_F(Fixture, UnwritableDataFolderIsReportedAndTheRecordKept)
     // A file where the data folder should be: no file can be written in it, whoever runs the test.
     QDir(testenv::dataFolder()).removeRecursively();
     testenv::writeFile(testenv::dataFolder(), "not a folder");
-    Module1::myGameStyle = 2;
+    Module1::myGameStyle = gamestyle::SpellingList;
     frmGame* game = SharedInstance<frmGame>::get();
     testenv::messages().clear();   // the empty list's board has nothing to place, and says so
     game->myScore = 10;
@@ -328,7 +328,7 @@ TEST_F(Fixture, UnwritableDataFolderIsReportedAndTheRecordKept)
     ASSERT_EQ(testenv::messages().size(), 2);
     EXPECT_EQ(testenv::messages()[1].message, QStringLiteral("Error saving high scores!"));
 
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     testenv::messages().clear();
     record(0, 7000, QStringLiteral("Eve"));
     EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Field(0)), QStringLiteral("Eve"));
@@ -344,9 +344,9 @@ TEST_F(Fixture, TableWindowShowsTheChosenStyle)
     // closeKey 0: a click on "OK"; Return and Escape press it too.
     struct Case { qint64 style; int rows; QString first, score, date; int closeKey; };
     const Case cases[] = {
-        {0, 10, QStringLiteral("Unknown"), QStringLiteral("5000"), QStringLiteral("None"), 0},
-        {1, 10, QStringLiteral("Bea"), QStringLiteral("9000"), QStringLiteral("x"), Qt::Key_Return},
-        {2, 1, QStringLiteral("Spelling High"), QStringLiteral("0"), QString(), Qt::Key_Escape},
+        {gamestyle::GameA, 10, QStringLiteral("Unknown"), QStringLiteral("5000"), QStringLiteral("None"), 0},
+        {gamestyle::GameB, 10, QStringLiteral("Bea"), QStringLiteral("9000"), QStringLiteral("x"), Qt::Key_Return},
+        {gamestyle::SpellingList, 1, QStringLiteral("Spelling High"), QStringLiteral("0"), QString(), Qt::Key_Escape},
     };
     for (const Case& c : cases) {
         Module1::myGameStyle = c.style;
@@ -372,7 +372,7 @@ TEST_F(Fixture, TableWindowShowsTheChosenStyle)
 // The list takes the keyboard focus, but no row or cell is selected or marked current when it opens.
 TEST_F(Fixture, TableWindowOpensWithNothingMarked)
 {
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     frmShowHigh* w = SharedInstance<frmShowHigh>::get();
     w->show();
     w->activateWindow();
@@ -386,7 +386,7 @@ TEST_F(Fixture, TableWindowOpensWithNothingMarked)
 
 TEST_F(Fixture, TableWindowFitsTenRowsAndPaintsEveryCell)
 {
-    Module1::myGameStyle = 2;
+    Module1::myGameStyle = gamestyle::SpellingList;
     frmShowHigh* w = SharedInstance<frmShowHigh>::get();
     w->show();
     HighScoreList* list = w->ListBox1();
@@ -405,7 +405,7 @@ TEST_F(Fixture, TableWindowFitsTenRowsAndPaintsEveryCell)
     EXPECT_EQ(shot.pixelColor(2, 1).rgb(), scaled.pixelColor(2, 1).rgb());
 
     // Ten rows fit without clipping.
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     w->PushButton1()->click();
     w = SharedInstance<frmShowHigh>::get();
     w->show();
@@ -435,7 +435,7 @@ TEST_F(Fixture, TableWindowDrawsALongNameAsTheWholeNameWouldLook)
         {"CombiningMarks", QString::fromUtf8("e\xcc\x81").repeated(8000), true},
         {"WideCharacters", QString::fromUtf8("\xe5\x90\x8d\xe5\x89\x8d").repeated(5000), true},
     };
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     SharedInstance<frmMain>::get();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -73,14 +73,14 @@ TEST(GameTimerModes, SingleTurnsItselfOffRepeatingStays)
     QObject::connect(&single, &GameTimer::Action, [&] { ++singles; });
     QObject::connect(&repeating, &GameTimer::Action, [&] { ++repeats; });
     single.setPeriod(10);
-    single.setMode(1);
+    single.setMode(timermode::Single);
     repeating.setPeriod(15);
-    repeating.setMode(2);
+    repeating.setMode(timermode::Repeating);
     single.fire();
     repeating.fire();
     repeating.fire();
-    EXPECT_EQ(single.Mode(), 0);
-    EXPECT_EQ(repeating.Mode(), 2);
+    EXPECT_EQ(single.Mode(), timermode::Off);
+    EXPECT_EQ(repeating.Mode(), timermode::Repeating);
     EXPECT_EQ(singles, 1);
     EXPECT_EQ(repeats, 2);
     EXPECT_EQ(repeating.Period(), 15);

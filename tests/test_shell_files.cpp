@@ -55,7 +55,8 @@ TEST(HighScoreTables, SaveWritesTheCurrentStyleOnly)
         qint64 style;
         const char* written;   // nullptr: nothing written
     };
-    for (const Case& c : {Case{0, "HighScores.xml"}, Case{1, "HighScores2.xml"}, Case{2, nullptr}}) {
+    for (const Case& c : {Case{gamestyle::GameA, "HighScores.xml"}, Case{gamestyle::GameB, "HighScores2.xml"},
+                          Case{gamestyle::SpellingList, nullptr}}) {
         testenv::reset();
         App().Initialize();
         HighScoreTable::setField(Module1::myHighScores, 0, HighScoreTable::Name, QStringLiteral("Ann"));
@@ -83,7 +84,7 @@ TEST(HighScoreTables, SavedTableReadsBackTheSame)
         HighScoreTable::setField(Module1::myHighScores2, i, HighScoreTable::Name, names[i]);
         HighScoreTable::setField(Module1::myHighScores2, i, HighScoreTable::Date, QStringLiteral("17/12/2026"));
     }
-    Module1::myGameStyle = 1;
+    Module1::myGameStyle = gamestyle::GameB;
     Module1::SaveHighScores();
     const QDomDocument saved = Module1::myHighScores2.cloneNode().toDocument();
     Module1::myHighScores2 = QDomDocument();

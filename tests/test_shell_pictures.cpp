@@ -1,4 +1,5 @@
-// The letter strip and the star frames, built from pictures made here so that every pixel is known.
+// The letter strip, the star frames and transparent white, from pictures made here so that every
+// pixel is known.
 
 #include "app/Application.h"
 #include "app/Assets.h"
@@ -124,3 +125,22 @@ TEST(LetterStripPictures, StartUpBuildsBothFromThePackage)
 }
 
 } // namespace
+
+TEST(WhiteTransparency, OnlyOpaquePureWhiteGoes)
+{
+    QImage picture(3, 1, QImage::Format_RGB32);
+    picture.setPixel(0, 0, qRgb(255, 255, 255));
+    picture.setPixel(1, 0, qRgb(254, 255, 255));
+    picture.setPixel(2, 0, qRgb(0, 0, 0));
+    Assets::makeWhiteTransparent(picture);
+    EXPECT_EQ(picture.format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(picture.pixel(0, 0), 0u);
+    EXPECT_EQ(picture.pixel(1, 0), qRgb(254, 255, 255));
+    EXPECT_EQ(picture.pixel(2, 0), qRgb(0, 0, 0));
+
+    // White that is already partly transparent stays as it is.
+    QImage faint(1, 1, QImage::Format_ARGB32_Premultiplied);
+    faint.setPixel(0, 0, qPremultiply(qRgba(255, 255, 255, 128)));
+    Assets::makeWhiteTransparent(faint);
+    EXPECT_EQ(qAlpha(faint.pixel(0, 0)), 128);
+}

@@ -57,13 +57,13 @@ TEST(StartUp, FirstStartWithEmptyFolders)
     EXPECT_TRUE(snapshot(testenv::dataHome()).isEmpty()) << "loading writes nothing";
     EXPECT_FALSE(QFileInfo::exists(oldFolder()));
     EXPECT_TRUE(Module1::UseSounds && Module1::UseBackMusic && Module1::ShowPlays && Module1::ShowFlash);
-    EXPECT_EQ(Module1::Words, QLatin1Char(' ') + Assets::words310() + QLatin1Char(' '));
+    EXPECT_EQ(Module1::Words, dict::framed(Assets::words310()));
     EXPECT_EQ(HighScoreTable::toText(Module1::myHighScores), HighScoreTable::defaultText().toUtf8());
     EXPECT_EQ(HighScoreTable::toText(Module1::myHighScores2), HighScoreTable::defaultText().toUtf8());
     EXPECT_EQ(Module1::SpellingLevelTime, 180);
     EXPECT_EQ(Module1::SpellingHighScore, 0);
     EXPECT_TRUE(Module1::SpellingList.isEmpty());
-    EXPECT_EQ(Module1::myGameStyle, 0);
+    EXPECT_EQ(Module1::myGameStyle, gamestyle::GameA);
     EXPECT_TRUE(Module1::r != nullptr);
     EXPECT_EQ(Module1::mypLetters.size(), QSize(945, 35));
     ASSERT_EQ(Module1::aniStar.size(), 10);
@@ -75,9 +75,9 @@ TEST(StartUp, FirstStartWithEmptyFolders)
 
 TEST(StartUp, GameStyleIsGameAAtEveryStart)
 {
-    Module1::myGameStyle = 2;
+    Module1::myGameStyle = gamestyle::SpellingList;
     startUp();
-    EXPECT_EQ(Module1::myGameStyle, 0);
+    EXPECT_EQ(Module1::myGameStyle, gamestyle::GameA);
 }
 
 TEST(StartUp, OldPlaceCopy)

@@ -107,7 +107,7 @@ TEST(StoredFileReads, OnlyRegularFilesUpToTheirCap)
         {"Empty", sized(0), StoredFile::kSmallFileCap, ReadStatus::Ok},
         {"AtTheCap", sized(StoredFile::kSmallFileCap), StoredFile::kSmallFileCap, ReadStatus::Ok},
         {"OneByteOverTheCap", sized(StoredFile::kSmallFileCap + 1), StoredFile::kSmallFileCap, ReadStatus::Unreadable},
-        {"WordListCapIsLarger", sized(StoredFile::kSmallFileCap + 1), StoredFile::kWordListCap, ReadStatus::Ok},
+        {"ALargerCapReadsMore", sized(StoredFile::kSmallFileCap + 1), 2 * StoredFile::kSmallFileCap, ReadStatus::Ok},
         {"NamedPipe", makePipe, StoredFile::kSmallFileCap, ReadStatus::Unreadable},
         {"LinkToDevZero", [](const QString& path) { QFile::link(QStringLiteral("/dev/zero"), path); },
          StoredFile::kWordListCap, ReadStatus::Unreadable},
@@ -171,12 +171,12 @@ TEST(StoredFileWrites, FullDiskKeepsTheOldFileAndReportsTheFailure)
              iniClass ini(dataFile(storedfiles::kIni));
              EXPECT_THROW(ini.SetPreference(prefs::kOptions, prefs::kShowPlays, QStringLiteral("0")), PreferenceFileError);
          }},
-        {"GameATable", storedfiles::kTableA, table, [] { App().Initialize(); }, saveTable(0)},
-        {"GameBTable", storedfiles::kTableB, table, [] { App().Initialize(); }, saveTable(1)},
+        {"GameATable", storedfiles::kTableA, table, [] { App().Initialize(); }, saveTable(gamestyle::GameA)},
+        {"GameBTable", storedfiles::kTableB, table, [] { App().Initialize(); }, saveTable(gamestyle::GameB)},
         {"SpellingRecord", storedfiles::kSpelling, "240,17,",
          [] {
              App().Initialize();
-             Module1::myGameStyle = 2;
+             Module1::myGameStyle = gamestyle::SpellingList;
              SharedInstance<frmGame>::get()->myScore = 90;
          },
          [] {
@@ -299,14 +299,14 @@ TEST(HighScoreTables, UnreadableTableIsKeptBesideItAndThePlayerToldOnce)
     EXPECT_EQ(HighScoreTable::toText(Module1::myHighScores), HighScoreTable::defaultText().toUtf8());
 
     // A save in the other style leaves it alone.
-    Module1::myGameStyle = 1;
+    Module1::myGameStyle = gamestyle::GameB;
     Module1::SaveHighScores();
     EXPECT_TRUE(testenv::messages().isEmpty());
     EXPECT_EQ(testenv::readFile(dataFile(storedfiles::kTableA)), damaged);
 
     const QString kept = dataFile(storedfiles::kTableA + QStringLiteral(".bad2"));
     HighScoreTable::setField(Module1::myHighScores, 0, HighScoreTable::Name, QStringLiteral("Bo"));
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     Module1::SaveHighScores();
     ASSERT_EQ(testenv::messages().size(), 1);
     EXPECT_TRUE(testenv::messages()[0].message.contains(QStringLiteral("could not be read")));
@@ -334,7 +334,7 @@ TEST(HighScoreTables, TableThatCannotBeKeptIsNotWrittenOver)
     testenv::writeFile(aside, "1");
     for (int n = 2; n < 1000; ++n)
         testenv::writeFile(aside + QString::number(n), QByteArray::number(n));
-    Module1::myGameStyle = 1;
+    Module1::myGameStyle = gamestyle::GameB;
     Module1::SaveHighScores();
     ASSERT_EQ(testenv::messages().size(), 1);
     EXPECT_EQ(testenv::messages()[0].message, QStringLiteral("Error saving high scores!"));
@@ -399,10 +399,10 @@ TEST(StartUp, DamagedAndHostileStoredFiles)
          [](Loaded& l) { l.levelTime = l.spellingRecord = std::numeric_limits<qint64>::max(); }},
         {"HighScores.xml/NameNearCap",
          [](Loaded& l) { l.tableA.replace(l.tableA.indexOf("Unknown"), 7, QByteArray("Wm ").repeated(340000)); }},
-        {"AddedWords.txt/OneWordRepeated", [](Loaded& l) { l.words += QStringLiteral(" aardvark ").repeated(200000); }},
+        {"AddedWords.txt/OneWordRepeated", [](Loaded& l) { l.words += QStringLiteral(" aardvark ").repeated(100000); }},
         {"AddedWords.txt/OneLetterWordsNearCap", [=](Loaded& l) { l.words += QStringLiteral(" a ").repeated(oneLetterWords); }},
         {"AddedWords.txt/CommasNearCap", [](Loaded&) {}},
-        {"SpellingList.txt/OneWordRepeated", [](Loaded& l) { l.spellingList = QStringList(200000, QStringLiteral("aardvark")); }},
+        {"SpellingList.txt/OneWordRepeated", [](Loaded& l) { l.spellingList = QStringList(100000, QStringLiteral("aardvark")); }},
         {"SpellingList.txt/OneLetterWordsNearCap", [=](Loaded& l) { l.spellingList = QStringList(oneLetterWords, QStringLiteral("a")); }},
         {"SpellingList.txt/CommasNearCap",
          [](Loaded& l) { l.spellingList = QStringList(StoredFile::kWordListCap - 1, QString()); }},
@@ -431,7 +431,7 @@ TEST(StartUp, DamagedAndHostileStoredFiles)
         // that could not be read is kept beside the new one.
         testenv::messages().clear();
         App().Event_Close();
-        for (qint64 style : {0, 1}) {
+        for (qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
             Module1::myGameStyle = style;
             Module1::SaveHighScores();
         }

@@ -1,17 +1,20 @@
-// The preferences window and the About window.
+// The preferences window, the About window and what every dialog shares.
 #include "app/Application.h"
 #include "app/Controls.h"
 #include "app/Module1.h"
+#include "app/QuillDialog.h"
 #include "app/iniClass.h"
 #include "tests/support/TestEnv.h"
 #include "windows/frmAbout.h"
 #include "windows/frmPrefs.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QSpontaneKeyEvent>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -277,6 +280,66 @@ TEST_F(Dialogs, AboutClosesOnlyThroughClose)
     a->show();
     QTest::keyClick(a, Qt::Key_Return);
     EXPECT_FALSE(a->isVisible());
+}
+
+// ---- What every dialog shares ----
+
+// A dialog of the base's own, which notes when it closes and what its shared instance was then.
+class ProbeDialog : public QuillDialog {
+public:
+    static constexpr bool kVisibleWhenCreated = true;
+    explicit ProbeDialog(bool programMayClose = false) { setProgramMayClose(programMayClose); }
+    int closings = 0;
+    bool sharedWhileClosing = true;
+
+protected:
+    void onClosing() override
+    {
+        ++closings;
+        sharedWhileClosing = SharedInstance<ProbeDialog>::existing() != nullptr;
+    }
+};
+
+class ClosableProbe : public ProbeDialog {
+public:
+    ClosableProbe() : ProbeDialog(true) {}
+};
+
+void requestCloseFromWindowManager(QWidget* w)
+{
+    QCloseEvent request;
+    QSpontaneKeyEvent::setSpontaneous(&request);
+    QApplication::instance()->notify(w, &request);
+}
+
+TEST_F(Dialogs, OnlyDoneClosesADialogAndItsSharedInstanceGoesFirst)
+{
+    ProbeDialog* d = SharedInstance<ProbeDialog>::get();
+    requestCloseFromWindowManager(d);
+    EXPECT_FALSE(d->close());
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(SharedInstance<ProbeDialog>::existing(), d);
+
+    d->done(QDialog::Accepted);
+    d->done(QDialog::Rejected);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->closings, 1);
+    EXPECT_FALSE(d->sharedWhileClosing);
+    EXPECT_EQ(SharedInstance<ProbeDialog>::existing(), nullptr);
+    EXPECT_NE(SharedInstance<ProbeDialog>::get(), d);   // even before Qt deletes the closed one
+}
+
+TEST_F(Dialogs, ADialogTheProgramClosesRefusesOnlyTheWindowManager)
+{
+    ClosableProbe* d = SharedInstance<ClosableProbe>::get();
+    requestCloseFromWindowManager(d);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->closings, 0);
+
+    EXPECT_TRUE(d->close());
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(d->closings, 1);
+    EXPECT_EQ(SharedInstance<ClosableProbe>::existing(), nullptr);
 }
 
 } // namespace

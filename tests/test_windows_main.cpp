@@ -125,7 +125,7 @@ TEST_F(WelcomeWindow, EachOpeningShowsThePicturesAtHandThen)
 
 TEST_F(WelcomeWindow, OpeningShowsTheCurrentStyle)
 {
-    for (int style = 0; style <= 2; ++style) {
+    for (int style : {gamestyle::GameA, gamestyle::GameB, gamestyle::SpellingList}) {
         Module1::myGameStyle = style;
         frmMain* w = welcome();
         EXPECT_EQ(w->MenuValue(), style);
@@ -140,11 +140,11 @@ TEST_F(WelcomeWindow, OnlyTheLastPickCounts)
 {
     frmMain* w = welcome();
     pickStyle(w, 2);
-    EXPECT_EQ(Module1::myGameStyle, 2);
+    EXPECT_EQ(Module1::myGameStyle, gamestyle::SpellingList);
     EXPECT_EQ(w->BevelButton5()->text(), "Spelling List");
     expectIcon(w->BevelButton5(), Assets::SpellingTile());
     pickStyle(w, 1);
-    EXPECT_EQ(Module1::myGameStyle, 1);
+    EXPECT_EQ(Module1::myGameStyle, gamestyle::GameB);
     EXPECT_EQ(w->MenuValue(), 1);
     EXPECT_EQ(w->BevelButton5()->text(), "Game B");
     expectIcon(w->BevelButton5(), Assets::GameOptionB());
@@ -202,12 +202,12 @@ TEST(WelcomeRules, BackdropLayersAndTransparentWhite)
 TEST_F(WelcomeWindow, PlayGameFormsTheDictionaryOfTheStyle)
 {
     testenv::writeFile(Module1::DataFile("AddedWords.txt"), "zyx,wvu,");
-    const QString dictionary = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+    const QString dictionary = dict::framed(Assets::words310());
     struct Case { int style; QStringList list; QString words; };
     const Case cases[] = {
-        {0, {"cat"}, dictionary + " zyx  wvu "},
-        {1, {}, dictionary + " zyx  wvu "},
-        {2, {"cat", "Dog"}, "  cat  Dog "},
+        {gamestyle::GameA, {"cat"}, dictionary + " zyx  wvu "},
+        {gamestyle::GameB, {}, dictionary + " zyx  wvu "},
+        {gamestyle::SpellingList, {"cat", "Dog"}, "  cat  Dog "},
     };
     for (const Case& c : cases) {
         Module1::SpellingList = c.list;
@@ -235,7 +235,7 @@ TEST_F(WelcomeWindow, SpellingStyleWithoutWordsPlaysNoGame)
     EXPECT_EQ(shown.actionText, "Close Message");
     EXPECT_EQ(game(), nullptr);
     EXPECT_EQ(SharedInstance<frmMain>::existing(), w);
-    EXPECT_EQ(Module1::myGameStyle, 2);
+    EXPECT_EQ(Module1::myGameStyle, gamestyle::SpellingList);
     EXPECT_EQ(Module1::Words, " before ");
 
     // "New Game" does not look at the list: the game opens, and its board says that it has nothing
@@ -325,10 +325,10 @@ TEST_F(WelcomeWindow, ClearHighScoresOnlyWithItsOwnButton)
 
     struct Case { DialogButton answer; int style; bool clears; };
     const Case cases[] = {
-        {DialogButton::Action, 0, false},
-        {DialogButton::Closed, 1, false},
-        {DialogButton::Cancel, 0, true},
-        {DialogButton::Cancel, 2, true},
+        {DialogButton::Action, gamestyle::GameA, false},
+        {DialogButton::Closed, gamestyle::GameB, false},
+        {DialogButton::Cancel, gamestyle::GameA, true},
+        {DialogButton::Cancel, gamestyle::SpellingList, true},
     };
     const QString fileA = Module1::DataFile("HighScores.xml");
     const QString fileB = Module1::DataFile("HighScores2.xml");

@@ -521,7 +521,7 @@ TEST_F(Editors, SpellingListRewritesItsFilesEvenWithoutChanges)
 
 TEST_F(Editors, AddWordCommitsTheFileAndTheDictionaryString)
 {
-    for (qint64 style : {0, 2}) {
+    for (qint64 style : {gamestyle::GameA, gamestyle::SpellingList}) {
         store("AddedWords.txt", "quince, Kiwi ,");
         Module1::myGameStyle = style;
         Module1::Words = QStringLiteral(" only spelling words ");
@@ -542,7 +542,7 @@ TEST_F(Editors, AddWordCommitsTheFileAndTheDictionaryString)
     w->ListBox1()->clear();
     w->PushButton3()->click();
     EXPECT_EQ(stored("AddedWords.txt"), "");
-    EXPECT_EQ(Module1::Words, QLatin1Char(' ') + Assets::words310() + QLatin1Char(' '));
+    EXPECT_EQ(Module1::Words, dict::framed(Assets::words310()));
 }
 
 TEST_F(Editors, Latin1ListsComeBackAsTheirWordsAndAreWrittenAsUtf8)
@@ -707,7 +707,7 @@ TEST_F(Import, RefusesWhatCannotBeReadAsAWordList)
         EXPECT_TRUE(w->_mnuOpenWordList_Action());
         SCOPED_TRACE(path.toStdString());
         EXPECT_TRUE(w->rows().isEmpty());
-        EXPECT_EQ(messageTexts(), QStringList({"This file cannot be imported: choose a text file of at most 4 MB."}));
+        EXPECT_EQ(messageTexts(), QStringList({"This file cannot be imported: choose a text file of at most 1 MB."}));
         EXPECT_EQ(testenv::messages().first().icon, 1);
     }
 }

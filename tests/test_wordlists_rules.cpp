@@ -132,11 +132,11 @@ TEST(WordListRules, LengthInCharactersAsTheGameCountsIt)
     const QString astral = QString::fromUcs4(U"\U0001D4D0").repeated(20);
     wordrules::Submission word;
     word.labelText = astral;
-    word.style = 2;
+    word.style = gamestyle::SpellingList;
     word.hasSquares = true;
-    EXPECT_EQ(wordrules::judge(word, {}, QLatin1Char(' ') + astral + QLatin1Char(' ')), wordrules::Verdict::Accepted);
+    EXPECT_EQ(wordrules::judge(word, {}, dict::framed(astral)), wordrules::Verdict::Accepted);
     word.labelText = astral + QStringLiteral("a");
-    EXPECT_EQ(wordrules::judge(word, {}, QLatin1Char(' ') + word.labelText + QLatin1Char(' ')),
+    EXPECT_EQ(wordrules::judge(word, {}, dict::framed(word.labelText)),
               wordrules::Verdict::BadLength);
 }
 

@@ -1,6 +1,7 @@
 #include "windows/WelcomeRules.h"
 
 #include "app/Assets.h"
+#include "app/Vocabulary.h"
 
 #include <QPainter>
 
@@ -20,20 +21,8 @@ QString spellingDictionary(const QStringList& spellingList)
 {
     QString words = QStringLiteral(" ");
     for (const QString& entry : spellingList)
-        words += QLatin1Char(' ') + entry + QLatin1Char(' ');
+        dict::appendFramed(words, entry);
     return words;
-}
-
-void makeWhiteTransparent(QImage& picture)
-{
-    if (picture.format() != QImage::Format_ARGB32_Premultiplied)
-        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < picture.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            if (line[x] == 0xFFFFFFFFu)
-                line[x] = 0;
-    }
 }
 
 QImage composeBackdrop(const QImage* background, QImage* logo, const QImage* startupBoard)
@@ -45,7 +34,7 @@ QImage composeBackdrop(const QImage* background, QImage* logo, const QImage* sta
         g.drawImage(0, 0, *background);
     g.fillRect(92, 92, 592, 356, Qt::black);
     if (logo) {
-        makeWhiteTransparent(*logo);
+        Assets::makeWhiteTransparent(*logo);
         g.drawImage(67, 70, *logo);
     }
     if (startupBoard)

@@ -19,9 +19,6 @@ const QList<StyleRow>& styleRows();
 // The spelling style's dictionary string: a space, then every entry as stored framed by spaces.
 QString spellingDictionary(const QStringList& spellingList);
 
-// Makes every pure white pixel fully transparent, as a picture drawn in "white is transparent" mode.
-void makeWhiteTransparent(QImage& picture);
-
 // The 775 x 540 welcome backdrop: the background at (0, 0), a black panel (92, 92, 592 x 356), the
 // logo at (67, 70) with its white made transparent in place (the caller's picture keeps that), and the
 // start-up board at (405, 175). A missing picture is left out.

@@ -8,7 +8,6 @@
 #include "app/Seams.h"
 #include "windows/WindowParts.h"
 
-#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -94,7 +93,7 @@ frmAbout::frmAbout()
 void frmAbout::Layout()
 {
     setWindowTitle(QStringLiteral("About Quillmere"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kTitleBarOnly);
     setFixedSize(477, 305);
 }
 
@@ -177,7 +176,7 @@ void frmAbout::StaticText4_MouseUp(qint64, qint64)
 bool frmAbout::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != StaticText4())
-        return QDialog::eventFilter(watched, event);
+        return QuillDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::Enter:
         StaticText4_MouseEnter();
@@ -194,21 +193,10 @@ bool frmAbout::eventFilter(QObject* watched, QEvent* event)
     default:
         break;
     }
-    return QDialog::eventFilter(watched, event);
+    return QuillDialog::eventFilter(watched, event);
 }
 
 void frmAbout::reject()
 {
     PushButton1()->click();
-}
-
-void frmAbout::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
-}
-
-void frmAbout::done(int r)
-{
-    SharedInstance<frmAbout>::release(this);
-    QDialog::done(r);
 }

@@ -2,16 +2,15 @@
 // The About window: the program's name, version, copyright and pictures on one tab, the maker's
 // contact details on another; the web address opens in the browser.
 
+#include "app/QuillDialog.h"
 #include "app/SharedInstance.h"
-
-#include <QDialog>
 
 class Canvas;
 class QLabel;
 class QPushButton;
 class QTabWidget;
 
-class frmAbout : public QDialog {
+class frmAbout : public QuillDialog {
     Q_OBJECT
 public:
     static constexpr bool kVisibleWhenCreated = false;
@@ -48,11 +47,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void done(int r) override;
     // Escape presses "Close", the cancel button.
     void reject() override;
-    // No close box: a window-manager close request is ignored.
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     void showTabPage(int index);

@@ -7,6 +7,7 @@
 #include "app/Controls.h"
 #include "app/DesignTable.h"
 #include "app/Module1.h"
+#include "app/Vocabulary.h"
 #include "game/frmGame.h"
 #include "scores/frmShowHigh.h"
 #include "windows/WelcomeRules.h"
@@ -189,7 +190,7 @@ namespace {
 // "Spelling List" needs list words; otherwise the player is told and nothing starts.
 bool spellingWordsMissing()
 {
-    if (Module1::myGameStyle != 2 || !Module1::SpellingList.isEmpty())
+    if (Module1::myGameStyle != gamestyle::SpellingList || !Module1::SpellingList.isEmpty())
         return false;
     Module1::ShowMessageBox(QStringLiteral("No spelling words available."), 1);
     return true;
@@ -200,10 +201,10 @@ void frmMain::BevelButton1_Action()
 {
     if (spellingWordsMissing())
         return;
-    if (Module1::myGameStyle == 2) {
+    if (Module1::myGameStyle == gamestyle::SpellingList) {
         Module1::Words = welcome::spellingDictionary(Module1::SpellingList);
     } else {
-        Module1::Words = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+        Module1::Words = dict::framed(Assets::words310());
         App().LoadAddedWords();
     }
     openGameHere();
@@ -306,9 +307,9 @@ bool frmMain::_mnuClearHighs_Action()
     Module1::myHighScores2 = HighScoreTable::defaultTable();
     // The table writer saves the current style's table: both are written, then the style goes back.
     const qint64 style = Module1::myGameStyle;
-    Module1::myGameStyle = 0;
+    Module1::myGameStyle = gamestyle::GameA;
     Module1::SaveHighScores();
-    Module1::myGameStyle = 1;
+    Module1::myGameStyle = gamestyle::GameB;
     Module1::SaveHighScores();
     Module1::myGameStyle = style;
     return false;
@@ -330,9 +331,4 @@ bool frmMain::_mnuPrefs_Action()
 {
     parts::showModal<frmPrefs>();
     return false;
-}
-
-void frmMain::onClosing()
-{
-    SharedInstance<frmMain>::release(this);
 }

@@ -56,9 +56,6 @@ public:
     void setMenuValue(qint64 row);
     QString List(qint64 row) const;
 
-protected:
-    void onClosing() override;
-
 private:
     void showChosenStyle();
     void setBevelButtonsEnabled(bool enabled);

@@ -44,7 +44,7 @@ const QList<ControlSpec>& design()
 } // namespace
 
 // Opened from a main window, it stands centred over that window.
-frmPrefs::frmPrefs() : QDialog(QuillWindow::front())
+frmPrefs::frmPrefs() : QuillDialog(QuillWindow::front())
 {
     Layout();
     CreateControls();
@@ -53,7 +53,7 @@ frmPrefs::frmPrefs() : QDialog(QuillWindow::front())
 void frmPrefs::Layout()
 {
     setWindowTitle(QStringLiteral("Preferences"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kTitleBarOnly);
     setFixedSize(227, 142);
 }
 
@@ -95,10 +95,4 @@ void frmPrefs::PushButton2_Action()
         Application::reportException(e.what());
     }
     accept();
-}
-
-void frmPrefs::done(int r)
-{
-    SharedInstance<frmPrefs>::release(this);
-    QDialog::done(r);
 }

@@ -2,15 +2,14 @@
 // The preferences window: the two display options as check boxes, stored by "Save & Close", which is
 // the only way out.
 
+#include "app/QuillDialog.h"
 #include "app/SharedInstance.h"
-
-#include <QDialog>
 
 class QCheckBox;
 class QGroupBox;
 class QPushButton;
 
-class frmPrefs : public QDialog {
+class frmPrefs : public QuillDialog {
     Q_OBJECT
 public:
     static constexpr bool kVisibleWhenCreated = false;
@@ -28,9 +27,7 @@ public:
     void PushButton2_Action();
     void Event_Open();
 
-    void done(int r) override;
-
 protected:
-    // Escape and a window-manager close would leave without saving: both are refused.
+    // Escape would leave without saving: it is refused, as the window manager's close is.
     void reject() override {}
 };

@@ -1,30 +1,19 @@
 #include "wordlists/WordListRules.h"
 
+#include "app/Vocabulary.h"
+
 namespace wordlists {
-
-namespace {
-
-// " " + word + " " in the dictionary string, ignoring case. The indexed lookup knows single words
-// only; a text with a space can stand there only as neighbouring words, found by a plain search.
-bool inDictionary(const QString& dictionary, const QString& word)
-{
-    if (word.contains(QLatin1Char(' ')))
-        return dictionary.contains(QLatin1Char(' ') + word + QLatin1Char(' '), Qt::CaseInsensitive);
-    return wordrules::inDictionary(dictionary, word);
-}
-
-} // namespace
 
 AddWordRules spellingListRules()
 {
-    return {wordrules::lengthLimits(2), QStringLiteral("Words cannot be single letters."),
+    return {wordrules::lengthLimits(gamestyle::SpellingList), QStringLiteral("Words cannot be single letters."),
             QStringLiteral("Words must be a maximum of 20 letters."), nullptr};
 }
 
 AddWordRules addedWordsRules(const QString& dictionary)
 {
     const QString badLength = QStringLiteral("Words must be between 3 and 10 letters in length.");
-    return {wordrules::lengthLimits(0), badLength, badLength, &dictionary};
+    return {wordrules::lengthLimits(gamestyle::GameA), badLength, badLength, &dictionary};
 }
 
 NewWord checkNewWord(const QString& fieldText, const QStringList& rows, const AddWordRules& rules)
@@ -38,7 +27,7 @@ NewWord checkNewWord(const QString& fieldText, const QStringList& rows, const Ad
     case wordrules::LengthFit::TooLong: result.message = rules.tooLong; result.selectField = false; return result;
     case wordrules::LengthFit::Fits: break;
     }
-    if (rules.dictionary && inDictionary(*rules.dictionary, w))
+    if (rules.dictionary && wordrules::inDictionary(*rules.dictionary, w))
         result.message = w + QStringLiteral(" is already in the main Dictionary.");
     else if (rows.contains(w, Qt::CaseInsensitive))
         result.message = w + QStringLiteral(" is already in the added word list.");

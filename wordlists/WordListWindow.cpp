@@ -1,12 +1,10 @@
 #include "wordlists/WordListWindow.h"
 
-#include "app/Assets.h"
 #include "app/Controls.h"
 #include "app/Module1.h"
 #include "app/QuillWindow.h"
 #include "app/WordListFile.h"
 
-#include <QCloseEvent>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,14 +36,6 @@ void fieldSettings(QObject* control)
     pal.setColor(QPalette::Base, Qt::white);
     pal.setColor(QPalette::Text, Qt::black);
     field->setPalette(pal);
-}
-
-// Return presses "Add Word" wherever the focus is; the other buttons take only clicks and Space.
-void defaultButton(QObject* control)
-{
-    auto* button = static_cast<QPushButton*>(control);
-    button->setDefault(true);
-    button->setAutoDefault(true);
 }
 
 void listSettings(QObject* control)
@@ -88,9 +78,9 @@ ControlSpec WordListWindow::buttonSpec(const char* name, QRect geometry, const c
 }
 
 WordListWindow::WordListWindow(QSize contentSize, QColor backColor)
-    : QDialog(QuillWindow::front()), content_(new QWidget(this))
+    : QuillDialog(QuillWindow::front()), content_(new QWidget(this))
 {
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(kTitleBarOnly);
     content_->setFixedSize(contentSize);
     QPalette pal = content_->palette();
     pal.setColor(QPalette::Window, backColor);
@@ -117,8 +107,9 @@ QList<ControlSpec> WordListWindow::sharedDesign(int closeTop, const char* headin
     return {
         {.name = "EditField1", .kind = "TextField", .geometry = {207, 54, 109, 22}, .fontSize = 12,
          .settings = fieldSettings},
+        // Return presses "Add Word" wherever the focus is; the other buttons take only clicks and Space.
         {.name = "PushButton1", .kind = "PushButton", .geometry = {207, 88, 109, 22}, .caption = "Add Word",
-         .settings = defaultButton},
+         .settings = defaultButtonSettings},
         buttonSpec("PushButton2", {207, 122, 109, 22}, "Delete Word"),
         buttonSpec("PushButton3", {114, closeTop, 109, 22}, "Close"),
         {.name = "ListBox1", .kind = "ListBox", .geometry = {20, 34, 175, 224}, .fontSize = 12,
@@ -196,29 +187,13 @@ bool WordListWindow::paintWordCell(QPainter& g, int row, const QRect& cell) cons
 {
     if (row > wordList()->count() - 1)
         return false;
-    if (QImage* grid = Assets::gridback())
-        g.drawImage(cell, *grid, QRect(0, 0, 100, 20));
+    paintGridCell(g, cell);
     g.drawRect(cell.adjusted(0, 0, -1, -1));
     return false;
-}
-
-void WordListWindow::done(int r)
-{
-    if (!committed_) {
-        committed_ = true;
-        Event_Close();
-    }
-    QDialog::done(r);
 }
 
 void WordListWindow::reject()
 {
     if (cancelButton_)
         cancelButton_->click();
-}
-
-// There is no close box: a window-manager close request is ignored, as in the other dialogs.
-void WordListWindow::closeEvent(QCloseEvent* e)
-{
-    e->ignore();
 }

@@ -3,19 +3,18 @@
 // window's own menu bar where it has one), the list `ListBox1` and the field `EditField1` with Add
 // Word and Delete Word, the painting of the list's rows, loading the stored list when the window
 // opens and storing it when it closes. Every way out commits once (Event_Close); Escape presses the
-// window's cancel button and a window-manager close is ignored.
+// window's cancel button.
 
 #include "app/DesignTable.h"
+#include "app/QuillDialog.h"
 #include "wordlists/WordListRules.h"
-
-#include <QDialog>
 
 class ListBox;
 class QLineEdit;
 class QMenuBar;
 class QPushButton;
 
-class WordListWindow : public QDialog {
+class WordListWindow : public QuillDialog {
     Q_OBJECT
 public:
     QWidget* content() const { return content_; }
@@ -26,7 +25,6 @@ public:
 
     // The window's Close event: commits the rows. Runs once, however the window closes.
     virtual void Event_Close() = 0;
-    void done(int r) override;
 
     // The controls both editors have, in creation order: EditField1, PushButton1 "Add Word",
     // PushButton2 "Delete Word", PushButton3 "Close" (at closeTop), ListBox1 and the labels
@@ -66,12 +64,11 @@ protected:
     // The background of a list cell: the wood grain and its outline on rows that hold a word.
     bool paintWordCell(QPainter& g, int row, const QRect& cell) const;
 
+    void onClosing() override { Event_Close(); }
     void reject() override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     QWidget* content_;
     QPushButton* cancelButton_ = nullptr;
     bool keepStoredFile_ = false;   // the stored file could not be read: it is kept as it is
-    bool committed_ = false;
 };

@@ -3,14 +3,13 @@
 #include "app/Assets.h"
 #include "app/Controls.h"
 #include "app/Module1.h"
+#include "app/Vocabulary.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace {
-
-const QString kListFile = QStringLiteral("AddedWords.txt");
 
 const QList<ControlSpec>& design()
 {
@@ -88,7 +87,7 @@ bool frmAddWord::ListBox1_CellBackgroundPaint(QPainter& g, int row, int, const Q
 
 void frmAddWord::Event_Open()
 {
-    loadList(Module1::DataFile(kListFile),
+    loadList(Module1::DataFile(Module1::datafile::kAddedWords),
              QStringLiteral("Your saved added words could not be read. They are left as they are, and changes "
                             "made here last only until you quit."));
 }
@@ -96,18 +95,12 @@ void frmAddWord::Event_Open()
 void frmAddWord::Event_Close()
 {
     const QStringList words = rows();
-    const bool stored = storeList(Module1::DataFile(kListFile), words);
+    const bool stored = storeList(Module1::DataFile(Module1::datafile::kAddedWords), words);
     QString added;
     for (const QString& word : words)
-        added += QLatin1Char(' ') + word + QLatin1Char(' ');
-    Module1::Words = QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ') + added;
+        dict::appendFramed(added, word);
+    Module1::Words = dict::framed(Assets::words310()) + added;
     if (!stored)
         Module1::ShowMessageBox(QStringLiteral("Your added words could not be saved. Your changes last only "
                                                "until you quit."), 1);
-}
-
-void frmAddWord::done(int r)
-{
-    SharedInstance<frmAddWord>::release(this);
-    WordListWindow::done(r);
 }

@@ -36,5 +36,4 @@ public:
 
     void Event_Open();
     void Event_Close() override;
-    void done(int r) override;
 };

@@ -17,7 +17,6 @@
 
 namespace {
 
-const QString kListFile = QStringLiteral("SpellingList.txt");
 constexpr int kShortestTime = 60;
 constexpr int kLongestTime = 300;
 
@@ -181,7 +180,7 @@ void frmSpellingList::PushButton5_Action()
 
 void frmSpellingList::Event_Open()
 {
-    loadList(Module1::DataFile(kListFile),
+    loadList(Module1::DataFile(Module1::datafile::kSpellingList),
              QStringLiteral("Your saved spelling list could not be read. It is left as it is, and changes made "
                             "here last only until you quit."));
     // A hand-edited time outside the slider's range shows as its nearest end.
@@ -192,10 +191,10 @@ void frmSpellingList::Event_Close()
 {
     const QStringList words = rows();
     Module1::SpellingList = words;
-    const bool listStored = storeList(Module1::DataFile(kListFile), words);
+    const bool listStored = storeList(Module1::DataFile(Module1::datafile::kSpellingList), words);
     Module1::SpellingLevelTime = Slider1()->value();
     const SpellingSettings settings{.levelTime = Module1::SpellingLevelTime, .highScore = Module1::SpellingHighScore};
-    const bool settingsStored = settings.save(Module1::DataFile(QStringLiteral("Spelling.ini")));
+    const bool settingsStored = settings.save(Module1::DataFile(Module1::datafile::kSpellingSettings));
     if (!listStored || !settingsStored)
         Module1::ShowMessageBox(QStringLiteral("Your spelling list could not be saved. Your changes last only "
                                                "until you quit."), 1);
@@ -217,9 +216,8 @@ bool frmSpellingList::_mnuOpenWordList_Action()
     return true;
 }
 
-void frmSpellingList::done(int r)
+void frmSpellingList::onClosing()
 {
-    SharedInstance<frmSpellingList>::release(this);
     mbSpelling::instance().unbind(this);
-    WordListWindow::done(r);
+    WordListWindow::onClosing();
 }

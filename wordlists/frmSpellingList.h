@@ -60,6 +60,8 @@ public:
     void AddMenuHandlers(frmSpellingList* window);
     void Event_Open();
     void Event_Close() override;
-    void done(int r) override;
     bool _mnuOpenWordList_Action();
+
+protected:
+    void onClosing() override;
 };

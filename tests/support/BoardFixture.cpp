@@ -2,6 +2,8 @@
 
 #include "app/Assets.h"
 #include "app/Module1.h"
+#include "app/Vocabulary.h"
+#include "game/TileFaces.h"
 #include "tests/support/TestEnv.h"
 
 #include <QAction>
@@ -16,15 +18,13 @@ void layOut(frmGame& game, const QStringList& rows)
 {
     for (qint64 s = 1; s <= board::kSquares; ++s) {
         LetterClass& square = *game.myLetters[size_t(s)];
-        QChar c('#');
         const int row = board::rowOf(int(s)) - 1;
         const int col = board::colOf(int(s)) - 1;
-        if (board::isPlayable(int(s)) && row < rows.size() && col < rows[row].size())
-            c = rows[row].at(col);
-        square.Caption = QString(c);
-        square.Type = 0;
-        game.myTileTypes[size_t(s)] = c == QLatin1Char('?') ? 4 : 0;
-        game.myTileLetters[size_t(s)] = (c == QLatin1Char('#') || c == QLatin1Char('?')) ? -1 : c.unicode() - 65;
+        const bool given = board::isPlayable(int(s)) && row < rows.size() && col < rows[row].size();
+        square.Caption = given ? QString(rows[row].at(col)) : marks::kHole;
+        square.Type = displaystate::Normal;
+        game.myTileTypes[size_t(s)] = square.Caption == marks::kWild ? tilekind::Wild : tilekind::Plain;
+        game.myTileLetters[size_t(s)] = tiles::letterIndexAtSetUp(square.Caption);
         game.UsedLetter[size_t(s)] = false;
     }
     game.GameIsOver = false;

@@ -3,7 +3,7 @@
 //
 //   frmGame& game = boardfixture::open({"CAT#......", ...});   // ten rows of ten characters
 //
-// Each character is one playable square: '#' a hole, '?' a wild tile (kind 4), any other character
+// Each character is one playable square: '#' a hole, '?' a wild tile (tilekind::Wild), any other character
 // a plain tile with that caption and the letter index Asc(caption) - 65. Missing rows or characters
 // are holes, as is the outer ring. The game is left running at level 1: not over, not paused, with an
 // empty word and no square under the pointer.

@@ -95,7 +95,7 @@ std::vector<Variant> build()
     add(kSpelling, "DigitsNearCap", false, bytes(QByteArray(StoredFile::kSmallFileCap - 1, '9')));
 
     for (const QString& file : {kAddedWords, kSpellingList}) {
-        add(file, "OneWordRepeated", false, bytes(QByteArray("aardvark,").repeated(200000)));
+        add(file, "OneWordRepeated", false, bytes(QByteArray("aardvark,").repeated(100000)));
         add(file, "OneLetterWordsNearCap", false, bytes(QByteArray("a,").repeated(StoredFile::kWordListCap / 2 - 1)));
         add(file, "CommasNearCap", false, bytes(QByteArray(StoredFile::kWordListCap - 1, ',')));
     }

@@ -1,11 +1,9 @@
 // boardprint STYLE LEVEL [SEED]: prints the board that a set-up builds for Game A (style 0) or
-// Game B (style 1) at a level, drawn from a seeded random source, without showing a window.
-#include "app/Application.h"
-#include "app/Module1.h"
+// Game B (style 1) at a level, drawn from a seeded random source. Only the pure builders run: no
+// application object, window or data folder.
 #include "boards/BoardBuilder.h"
-#include "game/frmGame.h"
+#include "game/LetterPool.h"
 
-#include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
 
@@ -14,12 +12,12 @@ namespace {
 char kindMark(qint64 tileKind)
 {
     switch (tileKind) {
-    case levels::kind::Wild: return 'w';
-    case levels::kind::Change: return 'c';
-    case levels::kind::Dissolve: return 'd';
-    case levels::kind::OneUse: return 'o';
-    case levels::kind::UseChange: return 'u';
-    case levels::kind::Time: return 't';
+    case tilekind::Wild: return 'w';
+    case tilekind::Change: return 'c';
+    case tilekind::Dissolve: return 'd';
+    case tilekind::OneUse: return 'o';
+    case tilekind::UseChange: return 'u';
+    case tilekind::Time: return 't';
     default: return ' ';
     }
 }
@@ -34,37 +32,26 @@ int main(int argc, char** argv)
     const qint64 style = argc > 1 ? QString::fromLocal8Bit(argv[1]).toLongLong(&okStyle) : -1;
     const qint64 level = argc > 2 ? QString::fromLocal8Bit(argv[2]).toLongLong(&okLevel) : 0;
     const quint64 seed = argc > 3 ? QString::fromLocal8Bit(argv[3]).toULongLong(&okSeed) : 1;
-    if (!okStyle || !okLevel || !okSeed || (style != 0 && style != 1)) {
+    if (!okStyle || !okLevel || !okSeed || (style != gamestyle::GameA && style != gamestyle::GameB)) {
         err << "usage: boardprint STYLE LEVEL [SEED]   (STYLE 0 Game A, 1 Game B)\n";
         return 2;
     }
 
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
-    Module1::ResetGlobals();
-    Module1::myGameStyle = style;
-    Application app(argc, argv);
-
-    // The letter pool is the game window's own.
-    frmGame window;
-    window.FillLetterRatios();
-    if (window.ratioLetters.size() <= boards::kGamePoolTop) {
-        err << "The game window's letter pool is not available in this build.\n";
-        return 1;
-    }
+    // The pool as the game holds it: an unused empty element, then the style's entries.
+    QStringList pool{QString()};
+    pool.append(letterpool::entries(style, {}));
 
     StdRandomSource random(seed);
-    boards::BoardDraws draws(random, window.ratioLetters, boards::kGamePoolTop);
+    boards::BoardDraws draws(random, pool, boards::kGamePoolTop);
     boards::BoardState b;
-    if (style == 0)
+    if (style == gamestyle::GameA)
         boards::buildGameA(b, level, draws);
     else
         boards::buildGameB(b, level, draws);
 
-    out << (style == 0 ? "Game A" : "Game B") << " level " << level << ", seed " << seed << ": \"" << b.title
-        << "\", " << b.requirement << " points, " << b.time << " seconds\n";
+    const char* name = style == gamestyle::GameA ? "Game A" : "Game B";
+    out << name << " level " << level << ", seed " << seed << ": \"" << b.title << "\", " << b.requirement
+        << " points, " << b.time << " seconds\n";
     for (int row = 1; row <= 10; ++row) {
         for (int col = 1; col <= 10; ++col) {
             const int k = board::square(row, col);

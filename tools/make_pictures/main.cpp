@@ -1,16 +1,13 @@
-// make_pictures: draws every picture the game loads by name and copies its help
-// page.
+// make_pictures: draws every picture the game loads by name.
 //
-//   make_pictures OUT_DIR [--help-to DIR]... [--preview DIR]
+//   make_pictures OUT_DIR [--preview DIR]
 //
-// OUT_DIR receives the PNGs. Each --help-to DIR receives help/index.html as
-// DIR/index.html. --preview DIR writes two mock screens (game and welcome)
-// composed the way the game composes them, for checking the art by eye.
+// OUT_DIR receives the PNGs. --preview DIR writes mock screens composed the way
+// the game composes them, for checking the art by eye.
 
 #include "Pictures.h"
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QPainter>
 
@@ -36,17 +33,6 @@ bool savePicture(const QImage& img, const QString& path)
     // Opaque pictures are stored without an alpha channel.
     const QImage out = img.convertToFormat(fullyOpaque(img) ? QImage::Format_RGB32 : QImage::Format_ARGB32);
     return out.save(path, "PNG");
-}
-
-bool copyHelp(const QString& dir)
-{
-    QFile src(QStringLiteral(":/help/index.html"));
-    if (!QDir().mkpath(dir) || !src.open(QIODevice::ReadOnly))
-        return false;
-    QFile dst(QDir(dir).filePath(QStringLiteral("index.html")));
-    if (!dst.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return dst.write(src.readAll()) >= 0;
 }
 
 // What the game does with "Letters": the picture is its own grey mask.
@@ -238,22 +224,19 @@ int main(int argc, char* argv[])
     QGuiApplication app(argc, argv);
 
     QString outDir, previewDir;
-    QStringList helpDirs;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help-to" && i + 1 < args.size())
-            helpDirs << args[++i];
-        else if (args[i] == "--preview" && i + 1 < args.size())
+        if (args[i] == "--preview" && i + 1 < args.size())
             previewDir = args[++i];
         else if (outDir.isEmpty() && !args[i].startsWith("--"))
             outDir = args[i];
         else {
-            std::fprintf(stderr, "usage: make_pictures OUT_DIR [--help-to DIR]... [--preview DIR]\n");
+            std::fprintf(stderr, "usage: make_pictures OUT_DIR [--preview DIR]\n");
             return 2;
         }
     }
     if (outDir.isEmpty()) {
-        std::fprintf(stderr, "usage: make_pictures OUT_DIR [--help-to DIR]... [--preview DIR]\n");
+        std::fprintf(stderr, "usage: make_pictures OUT_DIR [--preview DIR]\n");
         return 2;
     }
 
@@ -284,12 +267,6 @@ int main(int argc, char* argv[])
         }
         made[pic.name] = img;
         std::printf("%-14s %4d x %-4d %s\n", qPrintable(pic.name), img.width(), img.height(), qPrintable(path));
-    }
-    for (const QString& dir : helpDirs) {
-        if (!copyHelp(dir)) {
-            std::fprintf(stderr, "cannot write %s/index.html\n", qPrintable(dir));
-            ++failures;
-        }
     }
     if (!previewDir.isEmpty() && failures == 0)
         writePreviews(made, previewDir);

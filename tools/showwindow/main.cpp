@@ -1,18 +1,20 @@
-// showwindow WHAT [ARGS] [--grab FILE]
+// showwindow WHAT [ARGS] [--grab FILE] [--seed N]
 //   game STYLE LEVEL     the game window on a level of style 0 (Game A), 1 (Game B) or 2 (the data
 //                        folder's spelling list, or cat, dog and bird)
 //   welcome [STYLE]      the welcome window
-//   prefs | about [TAB] | scores STYLE | wild | newhigh
+//   prefs | about [TAB] | scores STYLE | wild | newhigh | progress [VALUE]
 //   spelling [WORDS] | addword [WORDS]   a word-list editor over the welcome window, its list
 //                        holding WORDS sample words (30 unless given)
 // Runs the program's own start-up first (with its data folder), then shows the window. The
 // word-list editors get a data folder of their own, so closing them never touches the player's
 // lists. With --grab the window is written to FILE and the program quits; otherwise it stays open.
+// With --seed the random source is seeded, so a board looks the same at every run.
 #include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Entry.h"
 #include "app/Module1.h"
 #include "app/WordListFile.h"
+#include "boards/frmProgress.h"
 #include "game/frmGame.h"
 #include "game/frmWild.h"
 #include "scores/frmNewHigh.h"
@@ -25,6 +27,7 @@
 #include "wordlists/frmSpellingList.h"
 
 #include <QComboBox>
+#include <QProgressBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -55,6 +58,11 @@ int main(int argc, char** argv)
         grabFile = args.at(at + 1);
         args.remove(at, 2);
     }
+    if (const qsizetype at = args.indexOf(QStringLiteral("--seed")); at >= 0 && at + 1 < args.size()) {
+        const quint64 seed = args.at(at + 1).toULongLong();
+        services().makeRandom = [seed] { return std::make_unique<StdRandomSource>(seed); };
+        args.remove(at, 2);
+    }
     const QString what = args.value(0, QStringLiteral("welcome"));
     const auto number = [&](int i, int fallback) { return args.size() > i ? args.at(i).toInt() : fallback; };
 
@@ -64,8 +72,8 @@ int main(int argc, char** argv)
         qputenv("XDG_DATA_HOME", editorData.path().toLocal8Bit());
     app.Initialize();
     if (editor)
-        WordListFile::write(Module1::DataFile(what == QLatin1String("spelling") ? QStringLiteral("SpellingList.txt")
-                                                                                 : QStringLiteral("AddedWords.txt")),
+        WordListFile::write(Module1::DataFile(what == QLatin1String("spelling") ? Module1::datafile::kSpellingList
+                                                                                 : Module1::datafile::kAddedWords),
                             sampleWords(number(1, 30)));
     Module1::UseBackMusic = false;
     // The data folder's spelling list when it has one, so a list's board generation can be watched.
@@ -80,8 +88,9 @@ int main(int argc, char** argv)
     };
     if (what == QLatin1String("game")) {
         Module1::myGameStyle = number(1, 0);
-        Module1::Words = Module1::myGameStyle == 2 ? welcome::spellingDictionary(Module1::SpellingList)
-                                                   : QLatin1Char(' ') + Assets::words310() + QLatin1Char(' ');
+        Module1::Words = Module1::myGameStyle == gamestyle::SpellingList
+            ? welcome::spellingDictionary(Module1::SpellingList)
+            : dict::framed(Assets::words310());
         frmGame* game = SharedInstance<frmGame>::get();
         game->myLevel = number(2, 1);
         game->SetupBoard();
@@ -114,6 +123,11 @@ int main(int argc, char** argv)
     } else if (what == QLatin1String("newhigh")) {
         SharedInstance<frmGame>::get()->myScore = 4321;
         services().execDialog(*SharedInstance<frmNewHigh>::get());
+    } else if (what == QLatin1String("progress")) {
+        SharedInstance<frmMain>::get()->show();
+        frmProgress* strip = SharedInstance<frmProgress>::get();
+        strip->ProgressBar1()->setValue(number(1, 60));
+        shown = strip;
     }
     if (!grabFile.isEmpty() && shown) {
         QTimer::singleShot(300, &app, [shown, grabFile] {
