@@ -159,8 +159,9 @@ TEST(PackageAssets, MusicHelpAndDictionary)
     static const QRegularExpression word(QStringLiteral("^[a-z]{3,10}$"));
     for (qsizetype i = 0; i < list.size(); ++i) {
         ASSERT_TRUE(word.match(QString::fromLatin1(list[i])).hasMatch()) << list[i].constData();
-        if (i > 0)
+        if (i > 0) {
             ASSERT_LT(list[i - 1], list[i]) << "sorted and unique";
+        }
     }
 }
 

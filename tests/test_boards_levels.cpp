@@ -212,10 +212,13 @@ TEST(GameBBoard, FixedLayouts)
     }
     // Level 6: no two neighbouring letter squares lie on either side of the wall.
     b = build(Game::B, 6, {}, {}).board;
-    for (qint64 k : playableSquares())
-        for (int n : board::neighbours(int(k)))
-            if (b.captions[k] != marks::kHole && board::isPlayable(n) && b.captions[n] != marks::kHole)
+    for (qint64 k : playableSquares()) {
+        for (int n : board::neighbours(int(k))) {
+            if (b.captions[k] != marks::kHole && board::isPlayable(n) && b.captions[n] != marks::kHole) {
                 EXPECT_EQ(board::colOf(int(k)) <= 4, board::colOf(n) <= 4) << k << " " << n;
+            }
+        }
+    }
 }
 
 // The five passes, one after another: the first pass that picks a square decides its kind, and a
@@ -277,13 +280,16 @@ TEST(BothGames, RingClosedAndKindsReset)
             r->scriptRange(tilekind::Wild, tilekind::UseChange, QList<qint64>(60, tilekind::Wild));
             const BoardState b = build(game, level, *r, start).board;
             for (int k = 1; k <= board::kSquares; ++k) {
-                if (board::isRing(k))
+                if (board::isRing(k)) {
                     EXPECT_EQ(b.captions[k], marks::kHole) << "level " << level << " square " << k;
-                if (k < board::kFirstPlayable || k > board::kLastPlayable)
+                }
+                if (k < board::kFirstPlayable || k > board::kLastPlayable) {
                     EXPECT_EQ(b.kinds[k], tilekind::OneUse) << k;
+                }
             }
             EXPECT_EQ(b.kinds[24], tilekind::Plain) << "level " << level;
-            if (game == Game::A || level == 1 || level == 8 || level > 10)
+            if (game == Game::A || level == 1 || level == 8 || level > 10) {
                 EXPECT_EQ(specialTiles(b), 0) << "level " << level;
+            }
         }
 }

@@ -77,15 +77,19 @@ protected:
     {
         for (int k = 1; k <= board::kSquares; ++k) {
             const QString c = caption(k);
-            if (board::isRing(k))
+            if (board::isRing(k)) {
                 EXPECT_EQ(c, marks::kHole) << where << " square " << k;
+            }
             const qint64 index = (c == marks::kHole || c == marks::kWild) ? -1 : c.at(0).unicode() - 'A';
-            if (!(tickMayDissolve && c == marks::kHole && board::isPlayable(k)))
+            if (!(tickMayDissolve && c == marks::kHole && board::isPlayable(k))) {
                 EXPECT_EQ(g->myTileLetters[k], index) << where << " square " << k;
-            if (c != marks::kHole)
+            }
+            if (c != marks::kHole) {
                 EXPECT_EQ(g->myLetters.at(k)->Type, displaystate::Normal) << where << " square " << k;
-            if (board::isPlayable(k) && c == marks::kHole)
+            }
+            if (board::isPlayable(k) && c == marks::kHole) {
                 EXPECT_EQ(centre(k), kBack) << where << ": hole " << k << " shows the background";
+            }
         }
         EXPECT_EQ(g->Slider1()->value(), 0) << where;
         EXPECT_EQ(g->Slider1()->maximum(), g->myLevelRequirement) << where;
@@ -237,10 +241,13 @@ TEST_F(BoardSetup, PlayEachGameThroughTheLevels)
             EXPECT_EQ(g->myLevelRequirement, rows[level - 1].requirement) << where;
             expectFinished(where.c_str(), level > 10);
             // With the tile pictures at hand, every square that is not a hole is drawn over the background.
-            if (Assets::tile2())
-                for (qint64 k : playableSquares())
-                    if (caption(int(k)) != marks::kHole)
+            if (Assets::tile2()) {
+                for (qint64 k : playableSquares()) {
+                    if (caption(int(k)) != marks::kHole) {
                         EXPECT_NE(centre(int(k)), kBack) << where << " square " << k;
+                    }
+                }
+            }
         }
     }
 }

@@ -276,8 +276,9 @@ TEST_F(SpellingSetup, ADrawnBoardWithEveryWordTakesOnePass)
         else
             EXPECT_EQ(g->myTileTypes[k], tilekind::Plain) << k;
         EXPECT_EQ(g->myTileLetters[k], c == marks::kHole ? -1 : c.at(0).unicode() - 'A') << k;
-        if (c != marks::kHole)
+        if (c != marks::kHole) {
             EXPECT_EQ(g->myLetters.at(k)->Type, displaystate::Normal) << k;
+        }
     }
     EXPECT_EQ(g->Slider1()->value(), 0);
     EXPECT_EQ(g->Slider1()->maximum(), 2);

@@ -56,8 +56,9 @@ TEST_F(EntryClicks, SequencesBuildTheWord)
         for (qint64 s = 1; s <= board::kSquares; ++s) {
             const bool used = listed.contains(QString::number(s));
             EXPECT_EQ(game->UsedLetter[size_t(s)], used) << s;
-            if (used)
+            if (used) {
                 EXPECT_EQ(state(s), 3) << s;
+            }
         }
         // The message stays flagged until a square is added.
         EXPECT_EQ(game->HadError, c.messageShowing && listed.isEmpty());

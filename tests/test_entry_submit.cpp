@@ -165,14 +165,16 @@ TEST_F(EntrySubmit, ListScrollsToTheNewestTen)
         const int rows = i + 1;
         ASSERT_EQ(game->ListBox1()->count(), rows);
         EXPECT_EQ(game->ListBox1()->height(), std::min(20 * rows, 200)) << rows;
-        if (rows == 10)
+        if (rows == 10) {
             EXPECT_EQ(scroll->value(), 0);
+        }
         if (rows == 11) {
             EXPECT_EQ(game->ListBox1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
             EXPECT_EQ(scroll->value(), 1);
         }
-        if (rows == 12)
+        if (rows == 12) {
             EXPECT_EQ(scroll->value(), 2);
+        }
     }
 }
 

@@ -87,8 +87,9 @@ TEST_F(FlowWindow, NewGameAsksFirst)
         EXPECT_EQ(w->myLevel, started ? 1 : 5);
         EXPECT_EQ(w->myScore, started ? 0 : 700);
         EXPECT_EQ(paused(), !started);
-        if (!started)
+        if (!started) {
             EXPECT_EQ(w->Timer1()->Mode(), timermode::Repeating);   // the question stops nothing
+        }
     }
 }
 

@@ -173,8 +173,9 @@ TEST_F(Fixture, RecordedDateFitsTheDateColumn)
 {
     record(0, 9000, QStringLiteral("Ann"));
     const QString date = HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Date);
-    if (QLocale::system().language() == QLocale::C)
+    if (QLocale::system().language() == QLocale::C) {
         EXPECT_EQ(date, QStringLiteral("12/17/26"));
+    }
     Module1::myGameStyle = gamestyle::GameA;
     frmShowHigh* w = SharedInstance<frmShowHigh>::get();
     w->show();

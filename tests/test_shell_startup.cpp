@@ -112,8 +112,9 @@ TEST(StartUp, OldPlaceCopy)
         if (c.expectedUseSounds) {
             EXPECT_EQ(Module1::UseSounds, QByteArray(c.expectedUseSounds) == "1") << c.name;
         }
-        if (c.oldExists && !c.newExists)
+        if (c.oldExists && !c.newExists) {
             EXPECT_EQ(HighScoreTable::field(Module1::myHighScores, 0, HighScoreTable::Name), QStringLiteral("Old"));
+        }
     }
 }
 

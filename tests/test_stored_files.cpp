@@ -128,8 +128,9 @@ TEST(StoredFileReads, OnlyRegularFilesUpToTheirCap)
         c.make(path);
         const StoredFile::ReadResult result = StoredFile::readChecked(path, c.cap);
         EXPECT_EQ(result.status, c.status) << c.name;
-        if (!result.ok())
+        if (!result.ok()) {
             EXPECT_TRUE(result.bytes.isEmpty()) << c.name;
+        }
     }
 }
 

@@ -28,13 +28,6 @@ protected:
         QDir().mkpath(Module1::DataFolder());
         App().myINI = std::make_unique<iniClass>(ini);
     }
-    void TearDown() override
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<QDialog*>(w))
-                d->done(0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     // The control's place in the window's content coordinates, also inside a group box.
     static QRect placeIn(QWidget* window, QWidget* control)
@@ -65,8 +58,9 @@ TEST_F(Dialogs, PrefsDesign)
     for (const Row& row : rows) {
         ASSERT_NE(row.control, nullptr);
         EXPECT_EQ(placeIn(p, row.control), row.geometry) << row.control->objectName().toStdString();
-        if (auto* b = qobject_cast<QAbstractButton*>(row.control))
+        if (auto* b = qobject_cast<QAbstractButton*>(row.control)) {
             EXPECT_EQ(b->text(), row.text);
+        }
     }
     EXPECT_EQ(p->CheckBox1()->parentWidget(), p->GroupBox1());
     EXPECT_EQ(p->CheckBox2()->parentWidget(), p->GroupBox1());
@@ -195,12 +189,14 @@ TEST_F(Dialogs, AboutDesign)
         ASSERT_NE(row.control, nullptr);
         const std::string name = row.control->objectName().toStdString();
         EXPECT_EQ(placeIn(a, row.control), row.geometry) << name;
-        if (auto* l = qobject_cast<QLabel*>(row.control); l && !row.text.isEmpty())
+        if (auto* l = qobject_cast<QLabel*>(row.control); l && !row.text.isEmpty()) {
             EXPECT_EQ(l->text(), row.text) << name;
+        }
         // The "About" tab is shown first; the credits lie below the bottom edge.
         EXPECT_EQ(row.control->isVisible(), row.page != 2) << name;
-        if (row.page == 0 && qobject_cast<QLabel*>(row.control))
+        if (row.page == 0 && qobject_cast<QLabel*>(row.control)) {
             EXPECT_GE(row.geometry.top(), a->height()) << name;
+        }
     }
     EXPECT_EQ(a->TabPanel1()->count(), 2);
     EXPECT_EQ(a->TabPanel1()->tabText(0), "About");
@@ -210,8 +206,9 @@ TEST_F(Dialogs, AboutDesign)
     // Switching tabs swaps the pages' controls; the button and the tab panel stay.
     a->TabPanel1()->setCurrentIndex(1);
     for (const Row& row : rows)
-        if (row.page != 0)
+        if (row.page != 0) {
             EXPECT_EQ(row.control->isVisible(), row.page == 2) << row.control->objectName().toStdString();
+        }
     EXPECT_TRUE(a->PushButton1()->isVisible());
 
 }

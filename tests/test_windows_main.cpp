@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -33,17 +34,6 @@ protected:
         QDir().mkpath(Module1::DataFolder());
         App().myINI = std::make_unique<iniClass>(Module1::DataFile(QStringLiteral("Quillmere.ini")));
         Module1::r = services().makeRandom();
-    }
-    void TearDown() override
-    {
-        // Scripted modal windows never ran, so they are still open too.
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* main = qobject_cast<QuillWindow*>(w); main && !main->isClosing())
-                main->closeByProgram();
-            else if (auto* dialog = qobject_cast<QDialog*>(w))
-                dialog->done(0);
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     static frmMain* welcome() { return SharedInstance<frmMain>::get(); }
@@ -92,10 +82,11 @@ TEST_F(WelcomeWindow, DesignPlacesEveryControl)
         ASSERT_NE(row.control, nullptr);
         EXPECT_EQ(row.control->geometry(), row.geometry) << row.control->objectName().toStdString();
         EXPECT_EQ(row.control->focusPolicy(), Qt::NoFocus) << row.control->objectName().toStdString();
-        if (auto* b = qobject_cast<QToolButton*>(row.control))
+        if (auto* b = qobject_cast<QToolButton*>(row.control)) {
             EXPECT_EQ(b->text(), row.text);
-        else if (auto* l = qobject_cast<QLabel*>(row.control))
+        } else if (auto* l = qobject_cast<QLabel*>(row.control)) {
             EXPECT_EQ(l->text(), row.text);
+        }
     }
     const QFont heading = w->StaticText1()->font();
     EXPECT_EQ(heading.pixelSize(), 18);
@@ -109,6 +100,27 @@ TEST_F(WelcomeWindow, DesignPlacesEveryControl)
     EXPECT_EQ(w->List(0), "Game A");
     EXPECT_EQ(w->List(1), "Game B");
     EXPECT_EQ(w->List(2), "Spelling List");
+}
+
+// The design table lasts the run, so the pictures are looked up as each window opens: one missing
+// at the first opening shows at the next, once it can be loaded.
+TEST_F(WelcomeWindow, EachOpeningShowsThePicturesAtHandThen)
+{
+    Assets::resetForTests();
+    const QTemporaryDir empty;
+    Assets::setPackageDir(empty.path());
+    frmMain* w = welcome();
+    EXPECT_TRUE(w->BevelButton1()->icon().isNull());
+    EXPECT_FALSE(w->Canvas1()->Paint);
+    w->closeByProgram();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    Assets::setPackageDir(testenv::packageDir());
+    ASSERT_NE(Assets::pPlay(), nullptr);
+    w = welcome();
+    expectIcon(w->BevelButton1(), Assets::pPlay());
+    expectIcon(w->BevelButton2(), Assets::pHighScore());
+    EXPECT_TRUE(w->Canvas1()->Paint);
 }
 
 TEST_F(WelcomeWindow, OpeningShowsTheCurrentStyle)

@@ -123,8 +123,9 @@ void expectDesign(const QList<DesignRow>& rows, QWidget* content)
             continue;
         }
         EXPECT_EQ(row.control->geometry(), row.geometry);
-        if (auto* button = qobject_cast<QPushButton*>(row.control))
+        if (auto* button = qobject_cast<QPushButton*>(row.control)) {
             EXPECT_EQ(button->text(), QString::fromUtf8(row.text));
+        }
     }
 }
 

@@ -32,8 +32,9 @@ void expectAddCases(const wordlists::AddWordRules& rules, std::initializer_list<
         EXPECT_EQ(got.message, QString::fromUtf8(c.message));
         EXPECT_EQ(got.add, c.add);
         EXPECT_EQ(got.selectField, c.select);
-        if (c.word)
+        if (c.word) {
             EXPECT_EQ(got.word, QString::fromUtf8(c.word));
+        }
     }
 }
 

@@ -18,13 +18,15 @@ inline Qt::Alignment labelAlignment(int code)
     return (code == 1 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter;
 }
 
-// Design-table settings for a canvas whose backdrop is `picture` (none when the picture is missing).
-inline auto backdrop(QImage* picture)
+// Design-table settings for a canvas whose backdrop is the picture `picture` gives (none when it is
+// missing). The picture is asked for as each control is built: a table lasts the whole run, and a held
+// picture need not.
+inline auto backdrop(QImage* (*picture)())
 {
     return [picture](QObject* control) {
-        if (picture)
-            static_cast<Canvas*>(control)->Paint = [picture](QPainter& g, const QRect&) {
-                g.drawImage(0, 0, *picture);
+        if (QImage* image = picture())
+            static_cast<Canvas*>(control)->Paint = [image](QPainter& g, const QRect&) {
+                g.drawImage(0, 0, *image);
             };
     };
 }

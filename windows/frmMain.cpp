@@ -28,14 +28,15 @@ namespace {
 
 // The bevel buttons' look: icon above a centred caption (icon code 1, caption code 4), or icon at the
 // left with the caption beside it (icon code 0, caption code 1). Icons keep their own size as far as
-// the button leaves room for the caption.
-auto bevel(QImage* icon, Qt::ToolButtonStyle arrangement)
+// the button leaves room for the caption. The icon is asked for when the button is built.
+auto bevel(QImage* (*picture)(), Qt::ToolButtonStyle arrangement)
 {
-    return [icon, arrangement](QObject* control) {
+    return [picture, arrangement](QObject* control) {
         auto* b = static_cast<QToolButton*>(control);
         b->setToolButtonStyle(arrangement);
         b->setFocusPolicy(Qt::NoFocus);
         b->setAutoRaise(false);
+        QImage* icon = picture();
         if (!icon)
             return;
         b->setIcon(QIcon(QPixmap::fromImage(*icon)));
@@ -49,7 +50,7 @@ auto bevel(QImage* icon, Qt::ToolButtonStyle arrangement)
 // The game-style chooser: a bevel button whose pop-up menu rows are added when it opens.
 void styleChooser(QObject* control)
 {
-    bevel(Assets::GameOptionA(), Qt::ToolButtonTextBesideIcon)(control);
+    bevel(Assets::GameOptionA, Qt::ToolButtonTextBesideIcon)(control);
     auto* b = static_cast<QToolButton*>(control);
     b->setMenu(new QMenu(b));
     b->setPopupMode(QToolButton::InstantPopup);
@@ -62,15 +63,15 @@ const QList<ControlSpec>& design()
 {
     static const QList<ControlSpec> table{
         {.name = "BevelButton1", .kind = "BevelButton", .geometry = {110, 285, 120, 100}, .caption = "Play Game",
-         .fontSize = 12, .textColor = Qt::black, .settings = bevel(Assets::pPlay(), Qt::ToolButtonTextUnderIcon)},
+         .fontSize = 12, .textColor = Qt::black, .settings = bevel(Assets::pPlay, Qt::ToolButtonTextUnderIcon)},
         {.name = "BevelButton2", .kind = "BevelButton", .geometry = {265, 285, 120, 100},
          .caption = "View High Scores", .fontSize = 12, .textColor = Qt::black,
-         .settings = bevel(Assets::pHighScore(), Qt::ToolButtonTextUnderIcon)},
+         .settings = bevel(Assets::pHighScore, Qt::ToolButtonTextUnderIcon)},
         {.name = "StaticText1", .kind = "Label", .geometry = {202, 25, 367, 20}, .caption = "Welcome to",
          .font = "Arial", .fontSize = 18, .bold = true, .italic = true, .textColor = Qt::black,
          .alignment = parts::labelAlignment(1), .settings = {}},
         {.name = "Canvas1", .kind = "Canvas", .geometry = {110, 175, 275, 35}, .caption = {}, .textColor = {},
-         .settings = parts::backdrop(Assets::GameOptions())},
+         .settings = parts::backdrop(Assets::GameOptions)},
         {.name = "BevelButton5", .kind = "BevelButton", .geometry = {110, 224, 275, 49}, .caption = "Game A",
          .font = "", .fontSize = 18, .bold = true, .textColor = Qt::black, .settings = styleChooser},
     };

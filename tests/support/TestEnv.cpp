@@ -3,8 +3,10 @@
 #include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Module1.h"
+#include "app/QuillWindow.h"
 #include "app/iniClass.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -109,6 +111,17 @@ void reset()
     svc.ticks = [tick]() mutable { return tick += 1; };
     // As after start-up: the program's random source exists.
     Module1::r = svc.makeRandom();
+}
+
+void closeWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* main = qobject_cast<QuillWindow*>(w); main && !main->isClosing())
+            main->closeByProgram();
+        else if (auto* dialog = qobject_cast<QDialog*>(w))
+            dialog->done(0);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace testenv

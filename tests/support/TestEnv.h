@@ -40,4 +40,8 @@ QString sourceDir();
 // Re-applies the fresh state; runs automatically before every test.
 void reset();
 
+// Closes the main windows and dialogs still open, scripted modal windows included (they never ran);
+// runs automatically after every test, so the next test in the process starts with none, as if alone.
+void closeWindows();
+
 } // namespace testenv

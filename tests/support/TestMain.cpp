@@ -6,6 +6,7 @@
 namespace {
 class FreshStatePerTest : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override { testenv::reset(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { testenv::closeWindows(); }
 };
 } // namespace
 
