@@ -3,7 +3,7 @@
 // requirement, time and title. Every random draw goes through the given source in a fixed order, so
 // a scripted source replays a whole set-up.
 
-#include "app/Seams.h"
+#include "app/RandomSource.h"
 #include "boards/LevelTables.h"
 #include "game/BoardGeometry.h"
 

@@ -1,6 +1,6 @@
 // The pure rules behind the game flow: clock text and tick plan, bonus step, word scores, level
 // progress and the letter pool.
-#include "app/Seams.h"
+#include "app/RandomSource.h"
 #include "game/GameClock.h"
 #include "game/LetterPool.h"
 #include "game/Scoring.h"
