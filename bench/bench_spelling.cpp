@@ -2,9 +2,9 @@
 // search and the plain reference on the same boards, the slowest board of the hostile lists, and the
 // best requirement that three seconds of generation reach with each search.
 #include "app/RandomSource.h"
+#include "boards/LetterPool.h"
 #include "boards/SpellingBoard.h"
 #include "boards/SpellingSearch.h"
-#include "game/LetterPool.h"
 
 #include <QStringList>
 #include <chrono>

@@ -4,8 +4,8 @@
 // a scripted source replays a whole set-up.
 
 #include "app/RandomSource.h"
+#include "boards/BoardGeometry.h"
 #include "boards/LevelTables.h"
-#include "game/BoardGeometry.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // the draws a set-up made.
 
 #include "app/RandomSource.h"
-#include "game/BoardGeometry.h"
+#include "boards/BoardGeometry.h"
 
 #include <QList>
 #include <QStringList>

@@ -3,9 +3,9 @@
 // against the plain one on thousands of random boards, the seed walks of a dealt board, and the
 // work budget on hostile lists.
 #include "app/RandomSource.h"
+#include "boards/LetterPool.h"
 #include "boards/SpellingBoard.h"
 #include "boards/SpellingSearch.h"
-#include "game/LetterPool.h"
 
 #include <QStringList>
 #include <limits>

@@ -1,4 +1,4 @@
-#include "game/LetterPool.h"
+#include "boards/LetterPool.h"
 
 #include "app/RandomSource.h"
 
