@@ -1,8 +1,8 @@
 #pragma once
-// The windows that a window reaches against the order of the folders: the welcome and game windows
-// replace each other, the game window runs the About and preferences windows, the high-score dialogs
-// stand at a place beside the window under them, and start-up opens the welcome window. A window
-// includes the windows it opens; one that it reaches the other way, it reaches through here.
+// The windows that are reached against the order of the folders: start-up opens the welcome window,
+// the game window goes back to it and runs the About and preferences windows, and the high-score
+// dialogs take their place from the window under them. A window includes the windows it opens; one
+// that it reaches the other way, it reaches through here.
 // Every program that opens the game's windows fills this once at start-up (windowset::install() in
 // windows/WindowSet.h), as the services of app/Seams.h are set; until then every entry is empty.
 
