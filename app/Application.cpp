@@ -6,12 +6,13 @@
 #include "app/MenuBar1.h"
 #include "app/Module1.h"
 #include "app/NumericText.h"
+#include "app/QuillWindow.h"
 #include "app/SpellingSettings.h"
 #include "app/StoredFile.h"
+#include "app/WindowSwitch.h"
 #include "app/WordListFile.h"
 #include "app/iniClass.h"
 #include "app/modINICheck.h"
-#include "windows/frmMain.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,8 +41,7 @@ void Application::Event_Open()
     modINICheck::CheckINILocation(QStringLiteral("Quillmere"));
     Initialize();
     // The welcome window reads the game style and starts the music, so it comes after Initialize.
-    frmMain* main = SharedInstance<frmMain>::get();
-    main->show();
+    windowSwitch().welcome()->show();
 }
 
 void Application::Initialize()

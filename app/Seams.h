@@ -3,55 +3,16 @@
 // modal dialogs, the tick counter, today's date and opening a URL or file. Production code reaches
 // these services only through services().
 
+#include "app/RandomSource.h"
+
 #include <QDate>
-#include <QList>
-#include <QPair>
 #include <QString>
 #include <QUrl>
 #include <functional>
 #include <memory>
-#include <random>
 
 class QDialog;
 class QWidget;
-
-// Module1.r: every draw is an inclusive integer range.
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual qint64 InRange(qint64 lo, qint64 hi) = 0;
-};
-
-// The program's own source: unseeded by default, seedable for tools and benchmarks.
-class StdRandomSource : public RandomSource {
-public:
-    StdRandomSource();
-    explicit StdRandomSource(quint64 seed);
-    qint64 InRange(qint64 lo, qint64 hi) override;
-
-private:
-    std::mt19937_64 engine_;
-};
-
-// Replays a fixed list of values and records every range asked for. When the script runs out it
-// answers from a seeded fallback, so a test can script only the draws it cares about.
-class ScriptedRandomSource : public RandomSource {
-public:
-    explicit ScriptedRandomSource(QList<qint64> script = {}, quint64 fallbackSeed = 1);
-    qint64 InRange(qint64 lo, qint64 hi) override;
-
-    // Values answered for ranges that match (lo, hi) exactly, consumed before the general script.
-    void scriptRange(qint64 lo, qint64 hi, QList<qint64> values);
-    const QList<QPair<qint64, qint64>>& calls() const { return calls_; }
-    void clearCalls() { calls_.clear(); }
-    qsizetype remaining() const { return script_.size(); }
-
-private:
-    QList<qint64> script_;
-    QList<std::tuple<qint64, qint64, QList<qint64>>> ranged_;
-    QList<QPair<qint64, qint64>> calls_;
-    StdRandomSource fallback_;
-};
 
 // Which button closed a message or confirmation dialog. Closed means Escape or the window closed
 // without a button.

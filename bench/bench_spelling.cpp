@@ -1,10 +1,10 @@
 // The spelling-word search on boards dealt as the game deals them: boards per second for the fast
 // search and the plain reference on the same boards, the slowest board of the hostile lists, and the
 // best requirement that three seconds of generation reach with each search.
-#include "app/Seams.h"
+#include "app/RandomSource.h"
+#include "boards/LetterPool.h"
 #include "boards/SpellingBoard.h"
 #include "boards/SpellingSearch.h"
-#include "game/LetterPool.h"
 
 #include <QStringList>
 #include <chrono>

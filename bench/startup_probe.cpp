@@ -2,7 +2,7 @@
 // whole process start-ups. Modes:
 //   qapp       a bare QApplication, nothing shown
 //   window     a minimal Qt window program: an empty 775 x 540 window with a two-menu menu bar
-//   quillmere  the game's own start-up, as app/main.cpp runs it, up to the painted welcome window
+//   quillmere  the game's own start-up, as windows/main.cpp runs it, up to the painted welcome window
 // A second argument names a file that receives, at the end, the process's peak resident memory in
 // kB (VmHWM): unlike the parent's account of a child, it leaves out what the parent held before
 // the exec.
@@ -11,6 +11,7 @@
 #include "app/Assets.h"
 #include "app/Entry.h"
 #include "app/Module1.h"
+#include "windows/WindowSet.h"
 #include "windows/frmMain.h"
 
 #include <QFile>
@@ -81,6 +82,7 @@ int quillmere(int argc, char** argv)
 {
     entry::prepareProcess();
     Module1::ResetGlobals();
+    windowset::install();
     Application app(argc, argv);
     Assets::setPackageDir(QStringLiteral(QUILLMERE_PACKAGE_DIR));
     FirstPaintExit exitAtPaint([](QWidget* w) { return qobject_cast<frmMain*>(w) != nullptr; });

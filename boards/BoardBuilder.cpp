@@ -1,6 +1,6 @@
 #include "boards/BoardBuilder.h"
 
-#include "game/LetterPool.h"
+#include "boards/LetterPool.h"
 
 namespace boards {
 

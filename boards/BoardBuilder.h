@@ -3,9 +3,9 @@
 // requirement, time and title. Every random draw goes through the given source in a fixed order, so
 // a scripted source replays a whole set-up.
 
-#include "app/Seams.h"
+#include "app/RandomSource.h"
+#include "boards/BoardGeometry.h"
 #include "boards/LevelTables.h"
-#include "game/BoardGeometry.h"
 
 #include <QString>
 #include <QStringList>

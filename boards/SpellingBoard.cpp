@@ -1,6 +1,6 @@
 #include "boards/SpellingBoard.h"
 
-#include "game/LetterPool.h"
+#include "boards/LetterPool.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,10 +1,8 @@
 #pragma once
-// The rules around a spelling-list board's generation: when it stops, what the progress strip shows,
-// and how many words the level asks for. Pure: the game window applies them.
+// The rules around a spelling-list board's generation: when it stops and what the progress strip
+// shows. Pure: the game window applies them. How many words the level asks for is the game's word
+// check's to say (game/SpellingRequirement.h).
 
-#include "boards/cSpelling.h"
-
-#include <QString>
 #include <QStringList>
 
 namespace spelling {
@@ -25,15 +23,5 @@ bool generationEnds(bool allFound, qint64 bestCount, qint64 elapsed, qint64 long
 
 // The strip's value: the ticks since the start, at most its maximum.
 inline qint64 progressValue(qint64 elapsed) { return elapsed > kProgressMaximum ? kProgressMaximum : elapsed; }
-
-// The list words the level can ask for, each once (upper case, as the tiles spell it).
-QStringList countableWords(const QStringList& list, const QString& dictionary, qint64 level);
-
-// The board as the player sees it: a square whose caption is not one letter A to Z shows no letter
-// (a hole, a wild mark, anything else an imported list brought), so no word is traced through it.
-Captions visibleLetters(const Captions& shown);
-
-// The level requirement: the countable words that can be traced on the shown board.
-qint64 levelRequirement(const Captions& shown, const QStringList& list, const QString& dictionary, qint64 level);
 
 } // namespace spelling

@@ -4,7 +4,7 @@
 // The class knows nothing of adjacency; it refuses only a square already in the path, a square off
 // the board, one without a letter (empty or a hole) and a step after which the text begins no entry.
 
-#include "game/BoardGeometry.h"
+#include "boards/BoardGeometry.h"
 
 #include <QList>
 #include <QString>

@@ -3,7 +3,7 @@
 // level.
 
 #include "app/LetterClass.h"
-#include "game/BoardGeometry.h"
+#include "boards/BoardGeometry.h"
 
 #include <QString>
 #include <array>

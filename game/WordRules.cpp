@@ -1,6 +1,6 @@
 #include "game/WordRules.h"
 
-#include "game/BoardGeometry.h"
+#include "boards/BoardGeometry.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "game/cStar.h"
 
 #include "app/Module1.h"
-#include "game/BoardGeometry.h"
+#include "boards/BoardGeometry.h"
 #include "game/frmGame.h"
 
 #include <QPainter>

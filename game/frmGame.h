@@ -1,13 +1,13 @@
 #pragma once
 // The game window: the whole of a game in play. Its methods are spread over several files by concern:
 // frmGame.cpp (frame: layout, controls, painting), frmGameEntry.cpp (word entry and tile drawing),
-// frmGameFlow.cpp (scoring, clock, levels, menu commands), boards/frmGameBoards.cpp (board set-ups)
-// and scores/frmGameHighScore.cpp (the game-over high-score check).
+// frmGameFlow.cpp (scoring, clock, levels, menu commands), frmGameBoards.cpp (board set-ups)
+// and frmGameHighScore.cpp (the game-over high-score check).
 
 #include "app/LetterClass.h"
 #include "app/QuillWindow.h"
 #include "app/SharedInstance.h"
-#include "game/BoardGeometry.h"
+#include "boards/BoardGeometry.h"
 #include "game/cStar.h"
 
 #include <QImage>
@@ -138,13 +138,13 @@ public:
     void NewGame();
     void Check4UseOnceTiles();
 
-    // ---- Board set-ups (boards/frmGameBoards.cpp) ----
+    // ---- Board set-ups (frmGameBoards.cpp) ----
     void SetupStyle1();
     void SetupStyle2();
     void SetupStyle3();
     bool FindAllSpellingWords(qint64 steps);
 
-    // ---- High scores (scores/frmGameHighScore.cpp) ----
+    // ---- High scores (frmGameHighScore.cpp) ----
     void Check4NewHighScore();
 
     // Redraws the progress bar from the level score and requirement, whatever Slider1 held.

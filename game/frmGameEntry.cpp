@@ -9,11 +9,11 @@
 #include "app/GameTimer.h"
 #include "app/Module1.h"
 #include "app/Vocabulary.h"
+#include "app/WindowSwitch.h"
 #include "game/TileFaces.h"
 #include "game/WordRules.h"
 #include "game/cWoodButton.h"
 #include "game/frmWild.h"
-#include "windows/frmMain.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -309,7 +309,7 @@ void frmGame::cWoodButton1_Click()
         Timer2()->setMode(timermode::Off);
         const int top = Top();
         const int left = Left();
-        frmMain* welcome = SharedInstance<frmMain>::get();
+        QuillWindow* welcome = windowSwitch().welcome();
         welcome->setLeftTop(left, top);
         welcome->show();
         // A window learns its frame's size only once shown; place it again so it lands exactly.

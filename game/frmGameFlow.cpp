@@ -6,15 +6,13 @@
 #include "app/Controls.h"
 #include "app/GameTimer.h"
 #include "app/Module1.h"
+#include "app/WindowSwitch.h"
+#include "boards/LetterPool.h"
 #include "game/GameClock.h"
-#include "game/LetterPool.h"
 #include "game/Scoring.h"
 #include "game/TileFaces.h"
 #include "game/TileKinds.h"
 #include "game/cWoodButton.h"
-#include "windows/frmAbout.h"
-#include "windows/frmMain.h"
-#include "windows/frmPrefs.h"
 
 #include <QAction>
 #include <QLabel>
@@ -314,7 +312,7 @@ bool frmGame::_mnuMainForm_Action()
     if (Module1::Confirm(QStringLiteral("Quit playing and go to the Welcome Screen?"),
                          QStringLiteral("Welcome Screen"), QStringLiteral("Return to Game"))
         == DialogButton::Action) {
-        SharedInstance<frmMain>::get()->show();
+        windowSwitch().welcome()->show();
         closeByProgram();
     }
     return false;
@@ -351,13 +349,13 @@ bool frmGame::_mnuShowHelp_Action()
 
 bool frmGame::_mnuPrefs_Action()
 {
-    services().execDialog(*SharedInstance<frmPrefs>::get());
+    services().execDialog(*windowSwitch().prefs());
     DrawNearby(myLastLetterIndex, Module1::ShowPlays);
     return false;
 }
 
 bool frmGame::_mnuAbout_Action()
 {
-    services().execDialog(*SharedInstance<frmAbout>::get());
+    services().execDialog(*windowSwitch().about());
     return false;
 }

@@ -2,7 +2,8 @@
 
 #include "app/DesignTable.h"
 #include "app/Module1.h"
-#include "game/frmGame.h"
+#include "app/QuillWindow.h"
+#include "app/WindowSwitch.h"
 #include "scores/HighScoreRules.h"
 
 #include <QLabel>
@@ -77,9 +78,9 @@ QLabel* frmNewHigh::StaticText3() const { return findChild<QLabel*>(QStringLiter
 
 void frmNewHigh::Event_Open()
 {
-    frmGame* game = SharedInstance<frmGame>::get();
+    const QuillWindow* game = windowSwitch().game();
     move(game->Left() + 475, game->Top() + 205);
-    StaticText1()->setText(QString::number(game->myScore));
+    StaticText1()->setText(QString::number(windowSwitch().gameScore()));
     EditField1()->setText(Module1::LastHighScoreName);
 }
 

@@ -4,7 +4,8 @@
 #include "app/DesignTable.h"
 #include "app/Module1.h"
 #include "app/HighScoreTable.h"
-#include "windows/frmMain.h"
+#include "app/QuillWindow.h"
+#include "app/WindowSwitch.h"
 
 #include <QFontMetricsF>
 #include <QHeaderView>
@@ -165,7 +166,7 @@ void frmShowHigh::PushButton1_Action()
 
 void frmShowHigh::Event_Open()
 {
-    frmMain* main = SharedInstance<frmMain>::get();
+    const QuillWindow* main = windowSwitch().welcome();
     move(main->Left() + 405, main->Top() + 175);
 
     HighScoreList* list = ListBox1();

@@ -2,8 +2,8 @@
 // Helpers shared by the board set-up tests: a known letter pool, scripted draws and a compact view of
 // the draws a set-up made.
 
-#include "app/Seams.h"
-#include "game/BoardGeometry.h"
+#include "app/RandomSource.h"
+#include "boards/BoardGeometry.h"
 
 #include <QList>
 #include <QStringList>

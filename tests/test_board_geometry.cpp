@@ -1,4 +1,4 @@
-#include "game/BoardGeometry.h"
+#include "boards/BoardGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -3,10 +3,11 @@
 // the endings when nothing can be placed.
 #include "app/GameTimer.h"
 #include "app/Module1.h"
+#include "boards/LetterPool.h"
 #include "boards/SpellingBoard.h"
 #include "boards/SpellingLevel.h"
 #include "boards/frmProgress.h"
-#include "game/LetterPool.h"
+#include "game/SpellingRequirement.h"
 #include "game/cWoodButton.h"
 #include "game/frmGame.h"
 #include "tests/BoardsTestSupport.h"

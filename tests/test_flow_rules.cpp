@@ -1,8 +1,8 @@
 // The pure rules behind the game flow: clock text and tick plan, bonus step, word scores, level
 // progress and the letter pool.
-#include "app/Seams.h"
+#include "app/RandomSource.h"
+#include "boards/LetterPool.h"
 #include "game/GameClock.h"
-#include "game/LetterPool.h"
 #include "game/Scoring.h"
 #include "game/TileFaces.h"
 #include "game/TileKinds.h"

@@ -2,10 +2,10 @@
 // boards drawn as text (fast and plain search alike), the copy count's arithmetic, the fast search
 // against the plain one on thousands of random boards, the seed walks of a dealt board, and the
 // work budget on hostile lists.
-#include "app/Seams.h"
+#include "app/RandomSource.h"
+#include "boards/LetterPool.h"
 #include "boards/SpellingBoard.h"
 #include "boards/SpellingSearch.h"
-#include "game/LetterPool.h"
 
 #include <QStringList>
 #include <limits>

@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Module1.h"
+#include "windows/WindowSet.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DATA_HOME", (home.path() + "/data").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + "/config").toLocal8Bit());
     Module1::ResetGlobals();
+    windowset::install();
     Application app(argc, argv);
     Assets::setPackageDir(QStringLiteral(QUILLMERE_PACKAGE_DIR));
     services().playSound = [](const QString&) {};

@@ -5,6 +5,7 @@
 #include "app/Module1.h"
 #include "app/QuillWindow.h"
 #include "app/iniClass.h"
+#include "windows/WindowSet.h"
 
 #include <QDialog>
 #include <QDir>
@@ -83,6 +84,8 @@ void reset()
         App().myINI.reset();
     Assets::setPackageDir(packageDir());
 
+    // The windows as every program registers them at start-up.
+    windowset::install();
     Services& svc = services();
     resetServices();
     svc.makeRandom = [] { return std::make_unique<StdRandomSource>(12345); };

@@ -2,7 +2,7 @@
 // Game B (style 1) at a level, drawn from a seeded random source. Only the pure builders run: no
 // application object, window or data folder.
 #include "boards/BoardBuilder.h"
-#include "game/LetterPool.h"
+#include "boards/LetterPool.h"
 
 #include <QTextStream>
 #include <cstdio>

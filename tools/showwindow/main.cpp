@@ -20,6 +20,7 @@
 #include "scores/frmNewHigh.h"
 #include "scores/frmShowHigh.h"
 #include "windows/WelcomeRules.h"
+#include "windows/WindowSet.h"
 #include "windows/frmAbout.h"
 #include "windows/frmMain.h"
 #include "windows/frmPrefs.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
 {
     entry::prepareProcess();
     Module1::ResetGlobals();
+    windowset::install();
     Application app(argc, argv);
     Assets::setPackageDir(QStringLiteral(QUILLMERE_PACKAGE_DIR));   // the build tree's package
     QStringList args = app.arguments().mid(1);

@@ -1,6 +1,6 @@
-#include "game/LetterPool.h"
+#include "boards/LetterPool.h"
 
-#include "app/Seams.h"
+#include "app/RandomSource.h"
 
 #include <QHash>
 

@@ -11,6 +11,7 @@
 #include "boards/SpellingLevel.h"
 #include "boards/SpellingSearch.h"
 #include "boards/frmProgress.h"
+#include "game/SpellingRequirement.h"
 #include "game/TileFaces.h"
 
 #include <QLabel>
