@@ -10,13 +10,14 @@
 
 namespace {
 
-// About 1 MB of words of 3 to 12 letters, cut by commas, line feeds and CR LF in turn.
+// Just under 1 MB of words of 3 to 12 letters, cut by commas, line feeds and CR LF in turn: the largest
+// list the game reads.
 QByteArray megabyteOfWords()
 {
     static const QByteArray text = [] {
         QByteArray bytes;
         const char* separators[] = {",", "\n", "\r\n"};
-        for (int i = 0; bytes.size() < (1 << 20); ++i) {
+        for (int i = 0; bytes.size() + 14 <= (1 << 20); ++i) { // 14: the longest word and CR LF
             for (int k = 0; k < 3 + i % 10; ++k)
                 bytes.append(char('a' + (i * 7 + k * 3) % 26));
             bytes.append(separators[i % 3]);
