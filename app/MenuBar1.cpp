@@ -62,40 +62,49 @@ void MenuBar1::Untitled1()
     help_ = buildMenu("mnuHelp", "Help", helpEntries());
 }
 
-QMenu* MenuBar1::buildMenu(const char* name, const char* caption, const QList<Entry>& entries)
+QMenu* buildDesignMenu(const char* name, const char* caption, const QList<MenuBar1::Entry>& entries,
+                       QHash<QString, QAction*>& items,
+                       const std::function<void(QAction* action, const QString& name)>& attach)
 {
     auto* menu = new QMenu(QString::fromLatin1(caption));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    items_.insert(QString::fromLatin1(name), menu->menuAction());
-    connect(menu, &QMenu::aboutToShow, this, &MenuBar1::aboutToShowMenu);
-
-    for (const Entry& e : entries) {
+    items.insert(QString::fromLatin1(name), menu->menuAction());
+    for (const MenuBar1::Entry& e : entries) {
+        const QString itemName = QString::fromLatin1(e.name);
         QAction* action = nullptr;
-        if (e.kind == Entry::Separator) {
+        if (e.kind == MenuBar1::Entry::Separator) {
             action = menu->addSeparator();
         } else {
             action = menu->addAction(QString::fromLatin1(e.caption));
             action->setShortcut(menuShortcut(e.shortcut));
-            // Three items carry a check mark; the program sets it, a click never toggles it.
-            const QString itemName = QString::fromLatin1(e.name);
-            action->setCheckable(itemName == QLatin1String("mnuPause") || itemName == QLatin1String("mnuSounds")
-                                 || itemName == QLatin1String("mnuBackMusic"));
             switch (e.kind) {
-            case Entry::Quit: action->setMenuRole(QAction::QuitRole); break;
-            case Entry::Prefs: action->setMenuRole(QAction::PreferencesRole); break;
-            case Entry::About: action->setMenuRole(QAction::AboutRole); break;
+            case MenuBar1::Entry::Quit: action->setMenuRole(QAction::QuitRole); break;
+            case MenuBar1::Entry::Prefs: action->setMenuRole(QAction::PreferencesRole); break;
+            case MenuBar1::Entry::About: action->setMenuRole(QAction::AboutRole); break;
             default: action->setMenuRole(QAction::NoRole); break;
             }
-            connect(action, &QAction::triggered, this, [action, itemName](bool checked) {
-                if (action->isCheckable())
-                    action->setChecked(!checked);   // undo Qt's own toggle
-                QuillWindow::runFrontCommand(itemName);
-            });
+            attach(action, itemName);
         }
-        action->setObjectName(QString::fromLatin1(e.name));
-        items_.insert(QString::fromLatin1(e.name), action);
+        action->setObjectName(itemName);
+        items.insert(itemName, action);
     }
+    return menu;
+}
+
+QMenu* MenuBar1::buildMenu(const char* name, const char* caption, const QList<Entry>& entries)
+{
+    QMenu* menu = buildDesignMenu(name, caption, entries, items_, [this](QAction* action, const QString& itemName) {
+        // Three items carry a check mark; the program sets it, a click never toggles it.
+        action->setCheckable(itemName == QLatin1String("mnuPause") || itemName == QLatin1String("mnuSounds")
+                             || itemName == QLatin1String("mnuBackMusic"));
+        connect(action, &QAction::triggered, this, [action, itemName](bool checked) {
+            if (action->isCheckable())
+                action->setChecked(!checked);   // undo Qt's own toggle
+            QuillWindow::runFrontCommand(itemName);
+        });
+    });
+    connect(menu, &QMenu::aboutToShow, this, &MenuBar1::aboutToShowMenu);
     return menu;
 }
 

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <functional>
 
 class QAction;
 class QKeySequence;
@@ -57,3 +58,10 @@ MenuBar1& menuBar1();
 
 // A shortcut as the menu designs give it ("Cmd+Z"; empty: none).
 QKeySequence menuShortcut(const char* shortcut);
+
+// Builds a menu of a menu design: the menu and each entry's action carry their names and are added
+// to `items` (separators included); every item that is not a separator, with its caption, shortcut
+// and role, goes to `attach` for its command.
+QMenu* buildDesignMenu(const char* name, const char* caption, const QList<MenuBar1::Entry>& entries,
+                       QHash<QString, QAction*>& items,
+                       const std::function<void(QAction* action, const QString& name)>& attach);

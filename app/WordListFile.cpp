@@ -63,14 +63,6 @@ Loaded load(const QString& path)
     return {file.status, file.ok() ? parse(file.text) : QStringList()};
 }
 
-std::optional<QStringList> read(const QString& path)
-{
-    Loaded loaded = load(path);
-    if (loaded.status != StoredFile::ReadStatus::Ok)
-        return std::nullopt;
-    return std::move(loaded.words);
-}
-
 bool write(const QString& path, const QStringList& words)
 {
     return StoredFile::write(path, format(words).toUtf8());

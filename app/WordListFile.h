@@ -9,7 +9,6 @@
 #include <QString>
 #include <QStringList>
 #include <QStringTokenizer>
-#include <optional>
 
 namespace WordListFile {
 
@@ -51,8 +50,6 @@ struct Loaded {
     QStringList words;   // empty unless status is Ok
 };
 Loaded load(const QString& path);
-// The words of a file; nullopt when it is missing or unreadable.
-std::optional<QStringList> read(const QString& path);
 // Replaces the file whole; false (the old file untouched) when it cannot be written.
 bool write(const QString& path, const QStringList& words);
 

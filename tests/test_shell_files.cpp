@@ -263,7 +263,8 @@ TEST(WordLists, WriteIsCommaTerminatedUtf8)
     ASSERT_TRUE(WordListFile::write(dataFile("AddedWords.txt"), {}));
     EXPECT_EQ(testenv::readFile(dataFile("AddedWords.txt")), QByteArray());
     EXPECT_FALSE(WordListFile::write(testenv::dataHome() + QStringLiteral("/missing/x.txt"), {"a"}));
-    EXPECT_EQ(WordListFile::read(testenv::dataHome() + QStringLiteral("/missing/x.txt")), std::nullopt);
+    EXPECT_EQ(WordListFile::load(testenv::dataHome() + QStringLiteral("/missing/x.txt")).status,
+              StoredFile::ReadStatus::Missing);
 }
 
 TEST(WordLists, StartUpReaders)

@@ -62,8 +62,8 @@ protected:
 
     static void typeWord(WordListWindow* w, const QString& text)
     {
-        w->wordField()->setFocus();
-        w->wordField()->setText(text);
+        w->EditField1()->setFocus();
+        w->EditField1()->setText(text);
     }
 
     static QStringList messageTexts()

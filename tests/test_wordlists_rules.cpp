@@ -178,7 +178,7 @@ TEST(WordListFiles, LoadTellsMissingFromUnreadable)
     EXPECT_EQ(WordListFile::load(path).status, StoredFile::ReadStatus::Missing);
     QDir().mkpath(path);   // a folder where the list should be
     EXPECT_EQ(WordListFile::load(path).status, StoredFile::ReadStatus::Unreadable);
-    EXPECT_EQ(WordListFile::read(path), std::nullopt);
+    EXPECT_TRUE(WordListFile::load(path).words.isEmpty());
 }
 
 } // namespace

@@ -119,12 +119,36 @@ QList<ControlSpec> WordListWindow::sharedDesign(int closeTop, const char* headin
     };
 }
 
-ListBox* WordListWindow::wordList() const { return control<ListBox>("ListBox1"); }
-QLineEdit* WordListWindow::wordField() const { return control<QLineEdit>("EditField1"); }
+void WordListWindow::buildEditorControls(const QList<ControlSpec>& design, const AttachHandler& attachOwn)
+{
+    buildControls(content_, design, [this, &attachOwn](const QString& name, QObject* control) {
+        if (name == QLatin1String("PushButton1"))
+            onPress(control, &WordListWindow::PushButton1_Action);
+        else if (name == QLatin1String("PushButton2"))
+            onPress(control, &WordListWindow::PushButton2_Action);
+        else if (name == QLatin1String("PushButton3"))
+            onPress(control, &WordListWindow::PushButton3_Action);
+        else if (name == QLatin1String("ListBox1"))
+            static_cast<ListBox*>(control)->CellBackgroundPaint = [this](QPainter& g, int row, int column,
+                                                                         const QRect& cell) {
+                return ListBox1_CellBackgroundPaint(g, row, column, cell);
+            };
+        else if (attachOwn)
+            attachOwn(name, control);
+    });
+}
+
+QLineEdit* WordListWindow::EditField1() const { return control<QLineEdit>("EditField1"); }
+QPushButton* WordListWindow::PushButton1() const { return control<QPushButton>("PushButton1"); }
+QPushButton* WordListWindow::PushButton2() const { return control<QPushButton>("PushButton2"); }
+QPushButton* WordListWindow::PushButton3() const { return control<QPushButton>("PushButton3"); }
+ListBox* WordListWindow::ListBox1() const { return control<ListBox>("ListBox1"); }
+QLabel* WordListWindow::StaticText1() const { return control<QLabel>("StaticText1"); }
+QLabel* WordListWindow::StaticText2() const { return control<QLabel>("StaticText2"); }
 
 QStringList WordListWindow::rows() const
 {
-    const ListBox* list = wordList();
+    const ListBox* list = ListBox1();
     QStringList words;
     words.reserve(list->count());
     for (int i = 0; i < list->count(); ++i)
@@ -136,7 +160,7 @@ void WordListWindow::loadList(const QString& path, const QString& unreadable)
 {
     if (const auto it = unstored().constFind(path); it != unstored().constEnd()) {
         keepStoredFile_ = it->fileKept;
-        wordList()->addItems(it->rows);
+        ListBox1()->addItems(it->rows);
         return;
     }
     const WordListFile::Loaded stored = WordListFile::load(path);
@@ -144,7 +168,7 @@ void WordListWindow::loadList(const QString& path, const QString& unreadable)
         keepStoredFile_ = true;
         Module1::ShowMessageBox(unreadable, 1);
     }
-    wordList()->addItems(stored.words);
+    ListBox1()->addItems(stored.words);
 }
 
 bool WordListWindow::storeList(const QString& path, const QStringList& words)
@@ -157,23 +181,23 @@ bool WordListWindow::storeList(const QString& path, const QStringList& words)
     return keepStoredFile_;   // a kept file was reported when it was found
 }
 
-void WordListWindow::addWord(const wordlists::AddWordRules& rules)
+void WordListWindow::PushButton1_Action()
 {
-    QLineEdit* field = wordField();
-    const wordlists::NewWord verdict = wordlists::checkNewWord(field->text(), rows(), rules);
+    QLineEdit* field = EditField1();
+    const wordlists::NewWord verdict = wordlists::checkNewWord(field->text(), rows(), addWordRules());
     if (!verdict.message.isEmpty())
         Module1::ShowMessageBox(verdict.message, 1);
     if (verdict.add)
-        wordList()->addItem(verdict.word);
+        ListBox1()->addItem(verdict.word);
     if (verdict.selectField) {
         field->selectAll();
         field->setFocus();
     }
 }
 
-void WordListWindow::deleteWord()
+void WordListWindow::PushButton2_Action()
 {
-    ListBox* list = wordList();
+    ListBox* list = ListBox1();
     const QList<QListWidgetItem*> chosen = list->selectedItems();
     if (chosen.isEmpty())
         return;
@@ -183,9 +207,14 @@ void WordListWindow::deleteWord()
     list->clearSelection();
 }
 
-bool WordListWindow::paintWordCell(QPainter& g, int row, const QRect& cell) const
+void WordListWindow::PushButton3_Action()
 {
-    if (row > wordList()->count() - 1)
+    accept();
+}
+
+bool WordListWindow::ListBox1_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
+{
+    if (row > ListBox1()->count() - 1)
         return false;
     paintGridCell(g, cell);
     g.drawRect(cell.adjusted(0, 0, -1, -1));
@@ -194,6 +223,6 @@ bool WordListWindow::paintWordCell(QPainter& g, int row, const QRect& cell) cons
 
 void WordListWindow::reject()
 {
-    if (cancelButton_)
-        cancelButton_->click();
+    if (QPushButton* close = PushButton3())
+        close->click();
 }

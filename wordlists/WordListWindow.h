@@ -2,24 +2,44 @@
 // What the two word-list editors share: a fixed content area in the window's colour (under the
 // window's own menu bar where it has one), the list `ListBox1` and the field `EditField1` with Add
 // Word and Delete Word, the painting of the list's rows, loading the stored list when the window
-// opens and storing it when it closes. Every way out commits once (Event_Close); Escape presses the
-// window's cancel button.
+// opens and storing it when it closes. Every way out commits once (Event_Close); Escape presses
+// Close.
 
 #include "app/DesignTable.h"
 #include "app/QuillDialog.h"
 #include "wordlists/WordListRules.h"
 
+#include <QPushButton>
+#include <functional>
+
 class ListBox;
+class QLabel;
 class QLineEdit;
 class QMenuBar;
-class QPushButton;
+class QPainter;
 
 class WordListWindow : public QuillDialog {
     Q_OBJECT
 public:
     QWidget* content() const { return content_; }
-    ListBox* wordList() const;
-    QLineEdit* wordField() const;
+    // The controls both editors have, by their design names.
+    QLineEdit* EditField1() const;
+    QPushButton* PushButton1() const;
+    QPushButton* PushButton2() const;
+    QPushButton* PushButton3() const;
+    ListBox* ListBox1() const;
+    QLabel* StaticText1() const;
+    QLabel* StaticText2() const;
+
+    // Add Word, with the window's own checks.
+    void PushButton1_Action();
+    // Delete Word.
+    void PushButton2_Action();
+    // Close.
+    void PushButton3_Action();
+    // The background of a list cell: the wood grain and its outline on rows that hold a word.
+    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
+
     // The rows of the list as they stand.
     QStringList rows() const;
 
@@ -42,8 +62,19 @@ public:
 protected:
     WordListWindow(QSize contentSize, QColor backColor);
     void setOwnMenuBar(QMenuBar* bar);
-    // Escape presses this button.
-    void setCancelButton(QPushButton* button) { cancelButton_ = button; }
+    // Add Word's checks for this window's list, as they stand when the button is pressed.
+    virtual wordlists::AddWordRules addWordRules() const = 0;
+
+    using AttachHandler = std::function<void(const QString& name, QObject* control)>;
+    // Builds the design in the content area and attaches the shared controls' events; every control
+    // then goes to attachOwn, for the window's own.
+    void buildEditorControls(const QList<ControlSpec>& design, const AttachHandler& attachOwn = {});
+    // A handler that runs when the button is pressed.
+    template <class Window>
+    void onPress(QObject* button, void (Window::*handler)())
+    {
+        connect(static_cast<QPushButton*>(button), &QPushButton::clicked, static_cast<Window*>(this), handler);
+    }
 
     // The window's control of that name.
     template <class T>
@@ -59,16 +90,10 @@ protected:
     // write failed, or the file is kept) come back at the next opening in this run.
     bool storeList(const QString& path, const QStringList& words);
 
-    void addWord(const wordlists::AddWordRules& rules);
-    void deleteWord();
-    // The background of a list cell: the wood grain and its outline on rows that hold a word.
-    bool paintWordCell(QPainter& g, int row, const QRect& cell) const;
-
     void onClosing() override { Event_Close(); }
     void reject() override;
 
 private:
     QWidget* content_;
-    QPushButton* cancelButton_ = nullptr;
     bool keepStoredFile_ = false;   // the stored file could not be read: it is kept as it is
 };

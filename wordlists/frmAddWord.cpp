@@ -1,13 +1,8 @@
 #include "wordlists/frmAddWord.h"
 
 #include "app/Assets.h"
-#include "app/Controls.h"
 #include "app/Module1.h"
 #include "app/Vocabulary.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace {
 
@@ -38,51 +33,12 @@ void frmAddWord::CreateControls()
 
 void frmAddWord::_CreateControls0()
 {
-    buildControls(content(), design(), [this](const QString& name, QObject* control) {
-        auto onPress = [this, control](void (frmAddWord::*handler)()) {
-            connect(static_cast<QPushButton*>(control), &QPushButton::clicked, this, handler);
-        };
-        if (name == QLatin1String("PushButton1"))
-            onPress(&frmAddWord::PushButton1_Action);
-        else if (name == QLatin1String("PushButton2"))
-            onPress(&frmAddWord::PushButton2_Action);
-        else if (name == QLatin1String("PushButton3"))
-            onPress(&frmAddWord::PushButton3_Action);
-        else if (name == QLatin1String("ListBox1"))
-            static_cast<ListBox*>(control)->CellBackgroundPaint = [this](QPainter& g, int row, int column,
-                                                                         const QRect& cell) {
-                return ListBox1_CellBackgroundPaint(g, row, column, cell);
-            };
-    });
-    setCancelButton(PushButton3());
+    buildEditorControls(design());
 }
 
-QLineEdit* frmAddWord::EditField1() const { return control<QLineEdit>("EditField1"); }
-QPushButton* frmAddWord::PushButton1() const { return control<QPushButton>("PushButton1"); }
-QPushButton* frmAddWord::PushButton2() const { return control<QPushButton>("PushButton2"); }
-QPushButton* frmAddWord::PushButton3() const { return control<QPushButton>("PushButton3"); }
-ListBox* frmAddWord::ListBox1() const { return control<ListBox>("ListBox1"); }
-QLabel* frmAddWord::StaticText1() const { return control<QLabel>("StaticText1"); }
-QLabel* frmAddWord::StaticText2() const { return control<QLabel>("StaticText2"); }
-
-void frmAddWord::PushButton1_Action()
+wordlists::AddWordRules frmAddWord::addWordRules() const
 {
-    addWord(wordlists::addedWordsRules(Module1::Words));
-}
-
-void frmAddWord::PushButton2_Action()
-{
-    deleteWord();
-}
-
-void frmAddWord::PushButton3_Action()
-{
-    accept();
-}
-
-bool frmAddWord::ListBox1_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
-{
-    return paintWordCell(g, row, cell);
+    return wordlists::addedWordsRules(Module1::Words);
 }
 
 void frmAddWord::Event_Open()

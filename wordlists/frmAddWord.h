@@ -6,11 +6,6 @@
 #include "app/SharedInstance.h"
 #include "wordlists/WordListWindow.h"
 
-class ListBox;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 class frmAddWord : public WordListWindow {
     Q_OBJECT
 public:
@@ -21,19 +16,9 @@ public:
     void CreateControls();
     void _CreateControls0();
 
-    QLineEdit* EditField1() const;
-    QPushButton* PushButton1() const;
-    QPushButton* PushButton2() const;
-    QPushButton* PushButton3() const;
-    ListBox* ListBox1() const;
-    QLabel* StaticText1() const;
-    QLabel* StaticText2() const;
-
-    void PushButton1_Action();
-    void PushButton2_Action();
-    void PushButton3_Action();
-    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
-
     void Event_Open();
     void Event_Close() override;
+
+protected:
+    wordlists::AddWordRules addWordRules() const override;
 };

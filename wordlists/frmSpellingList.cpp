@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
@@ -79,39 +78,16 @@ void frmSpellingList::CreateControls()
 
 void frmSpellingList::_CreateControls0()
 {
-    using Attach = std::function<void(QObject*)>;
-    auto onPress = [this](void (frmSpellingList::*handler)()) -> Attach {
-        return [this, handler](QObject* c) { connect(static_cast<QPushButton*>(c), &QPushButton::clicked, this, handler); };
-    };
-    const QHash<QString, Attach> handlers{
-        {QStringLiteral("PushButton1"), onPress(&frmSpellingList::PushButton1_Action)},
-        {QStringLiteral("PushButton2"), onPress(&frmSpellingList::PushButton2_Action)},
-        {QStringLiteral("PushButton3"), onPress(&frmSpellingList::PushButton3_Action)},
-        {QStringLiteral("ListBox1"), [this](QObject* c) {
-             static_cast<ListBox*>(c)->CellBackgroundPaint = [this](QPainter& g, int row, int column, const QRect& cell) {
-                 return ListBox1_CellBackgroundPaint(g, row, column, cell);
-             };
-         }},
-        {QStringLiteral("PushButton4"), onPress(&frmSpellingList::PushButton4_Action)},
-        {QStringLiteral("Slider1"), [this](QObject* c) {
-             connect(static_cast<QSlider*>(c), &QSlider::valueChanged, this, &frmSpellingList::Slider1_ValueChanged);
-         }},
-        {QStringLiteral("PushButton5"), onPress(&frmSpellingList::PushButton5_Action)},
-    };
-    buildControls(content(), design(), [&handlers](const QString& name, QObject* control) {
-        if (const Attach attach = handlers.value(name))
-            attach(control);
+    buildEditorControls(design(), [this](const QString& name, QObject* control) {
+        if (name == QLatin1String("PushButton4"))
+            onPress(control, &frmSpellingList::PushButton4_Action);
+        else if (name == QLatin1String("Slider1"))
+            connect(static_cast<QSlider*>(control), &QSlider::valueChanged, this, &frmSpellingList::Slider1_ValueChanged);
+        else if (name == QLatin1String("PushButton5"))
+            onPress(control, &frmSpellingList::PushButton5_Action);
     });
-    setCancelButton(PushButton3());
 }
 
-QLineEdit* frmSpellingList::EditField1() const { return control<QLineEdit>("EditField1"); }
-QPushButton* frmSpellingList::PushButton1() const { return control<QPushButton>("PushButton1"); }
-QPushButton* frmSpellingList::PushButton2() const { return control<QPushButton>("PushButton2"); }
-QPushButton* frmSpellingList::PushButton3() const { return control<QPushButton>("PushButton3"); }
-ListBox* frmSpellingList::ListBox1() const { return control<ListBox>("ListBox1"); }
-QLabel* frmSpellingList::StaticText1() const { return control<QLabel>("StaticText1"); }
-QLabel* frmSpellingList::StaticText2() const { return control<QLabel>("StaticText2"); }
 QPushButton* frmSpellingList::PushButton4() const { return control<QPushButton>("PushButton4"); }
 QLabel* frmSpellingList::StaticText3() const { return control<QLabel>("StaticText3"); }
 QSlider* frmSpellingList::Slider1() const { return control<QSlider>("Slider1"); }
@@ -137,24 +113,9 @@ void frmSpellingList::AddMenuHandlers(frmSpellingList* window)
                                 [window] { return window->_mnuOpenWordList_Action(); });
 }
 
-void frmSpellingList::PushButton1_Action()
+wordlists::AddWordRules frmSpellingList::addWordRules() const
 {
-    addWord(wordlists::spellingListRules());
-}
-
-void frmSpellingList::PushButton2_Action()
-{
-    deleteWord();
-}
-
-void frmSpellingList::PushButton3_Action()
-{
-    accept();
-}
-
-bool frmSpellingList::ListBox1_CellBackgroundPaint(QPainter& g, int row, int, const QRect& cell)
-{
-    return paintWordCell(g, row, cell);
+    return wordlists::spellingListRules();
 }
 
 void frmSpellingList::PushButton4_Action()

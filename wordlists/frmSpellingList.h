@@ -23,13 +23,6 @@ public:
     void CreateControls();
     void _CreateControls0();
 
-    QLineEdit* EditField1() const;
-    QPushButton* PushButton1() const;
-    QPushButton* PushButton2() const;
-    QPushButton* PushButton3() const;
-    ListBox* ListBox1() const;
-    QLabel* StaticText1() const;
-    QLabel* StaticText2() const;
     QPushButton* PushButton4() const;
     QLabel* StaticText3() const;
     QSlider* Slider1() const;
@@ -37,10 +30,6 @@ public:
     QPushButton* PushButton5() const;
     QLabel* StaticText5() const;
 
-    void PushButton1_Action();
-    void PushButton2_Action();
-    void PushButton3_Action();
-    bool ListBox1_CellBackgroundPaint(QPainter& g, int row, int column, const QRect& cell);
     void PushButton4_Action();
     void Slider1_ValueChanged();
     void PushButton5_Action();
@@ -64,4 +53,5 @@ public:
 
 protected:
     void onClosing() override;
+    wordlists::AddWordRules addWordRules() const override;
 };

@@ -81,37 +81,16 @@ void mbSpelling::Untitled1()
 
 QMenu* mbSpelling::makeMenu(const char* name, const char* caption, const QList<MenuBar1::Entry>& entries)
 {
-    auto* menu = new QMenu(QString::fromLatin1(caption));
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    items_.insert(QString::fromLatin1(name), menu->menuAction());
-    for (const MenuBar1::Entry& e : entries)
-        makeItem(e, menu);
-    return menu;
-}
-
-QAction* mbSpelling::makeItem(const MenuBar1::Entry& e, QMenu* into)
-{
-    const QString name = QString::fromLatin1(e.name);
-    QAction* action = nullptr;
-    if (e.kind == MenuBar1::Entry::Separator) {
-        action = into->addSeparator();
-    } else {
-        action = into->addAction(QString::fromLatin1(e.caption));
-        action->setShortcut(menuShortcut(e.shortcut));
-        action->setMenuRole(QAction::NoRole);
-        if (const FieldCommand command = editCommands().value(name)) {
+    return buildDesignMenu(name, caption, entries, items_, [this](QAction* action, const QString& itemName) {
+        if (const FieldCommand command = editCommands().value(itemName)) {
             connect(action, &QAction::triggered, this, [command] {
                 if (QLineEdit* field = focusedField())
                     command(*field);
             });
         } else {
-            connect(action, &QAction::triggered, this, [this, name] { run(name); });
+            connect(action, &QAction::triggered, this, [this, itemName] { run(itemName); });
         }
-    }
-    action->setObjectName(name);
-    items_.insert(name, action);
-    return action;
+    });
 }
 
 // Automatic enabling: an Edit command is offered when the focused field can carry it out.

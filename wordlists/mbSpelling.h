@@ -47,7 +47,6 @@ private:
     void Untitled0();
     void Untitled1();
     QMenu* makeMenu(const char* name, const char* caption, const QList<MenuBar1::Entry>& entries);
-    QAction* makeItem(const MenuBar1::Entry& entry, QMenu* into);
     void enableEditItems();
 
     struct Binding {
