@@ -51,6 +51,7 @@ void Application::Initialize()
     // files cannot be written.
     QDir().mkpath(Module1::DataFolder());
     myINI = std::make_unique<iniClass>(Module1::DataFile(Module1::datafile::kPreferences));
+    myINI->setKeepUnreadable([] { return Module1::keepUnreadFile(Module1::datafile::kPreferences); });
     Module1::Words = dict::framed(Assets::words310());
     LoadAddedWords();
     LoadSpellingList();

@@ -2,6 +2,7 @@
 
 #include "app/Assets.h"
 #include "app/HighScoreTable.h"
+#include "app/SpellingSettings.h"
 #include "app/StoredFile.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ void ResetGlobals()
     aniStar = QList<QImage>(10);
     ShowFlash = false;
     unreadTableFiles.clear();
+    unreplaceableFiles.clear();
 }
 
 void ShowMessageBox(const QString& message, qint64 icon)
@@ -122,25 +124,55 @@ void ShowHelp()
 
 namespace {
 
-// A table file that could not be read at start-up is the player's old table: before the first save
-// over it, it is moved aside and the player is told where. False when it could not be moved; then
-// it must not be written over.
-bool keepUnreadTable(const QString& path)
+// What the player is told of a stored file that could not be read: where it was kept, and (for the
+// settings files) that it could not be moved, so nothing can be saved over it.
+struct UnreadNotice {
+    const QString& name;
+    const char* kept;
+    const char* refused;   // nullptr: the caller tells it
+};
+
+const UnreadNotice& unreadNotice(const QString& name)
 {
-    const QFileInfo old(path);
-    if (!old.exists() && !old.isSymLink())
-        return true;   // gone since start-up: nothing to keep
-    const QString kept = StoredFile::keepAside(path, QStringLiteral(".bad"));
-    if (kept.isEmpty())
-        return false;
-    ShowMessageBox(QStringLiteral("The old high scores could not be read, so a new table was started. "
-                                  "The old file was kept as %1.")
-                       .arg(QDir::toNativeSeparators(kept)),
-                   1);
-    return true;
+    static const char* const oldTable = "The old high scores could not be read, so a new table was started. "
+                                        "The old file was kept as %1.";
+    static const UnreadNotice notices[] = {
+        {datafile::kHighScoresA, oldTable, nullptr},
+        {datafile::kHighScoresB, oldTable, nullptr},
+        {datafile::kPreferences,
+         "The old preferences could not be read, so new ones were started. The old file was kept as %1.",
+         "Your preferences file could not be read or replaced, so your preferences cannot be saved."},
+        {datafile::kSpellingSettings,
+         "The old spelling settings could not be read, so new ones were started. The old file was kept as %1.",
+         "Your spelling settings file could not be read or replaced, so your time per level and spelling record "
+         "cannot be saved."},
+    };
+    for (const UnreadNotice& n : notices)
+        if (n.name == name)
+            return n;
+    Q_UNREACHABLE();
 }
 
 } // namespace
+
+bool keepUnreadFile(const QString& name)
+{
+    const QString path = DataFile(name);
+    const QFileInfo old(path);
+    if (!old.exists() && !old.isSymLink())
+        return true;   // gone since it was read: nothing to keep
+    const UnreadNotice& notice = unreadNotice(name);
+    const QString kept = StoredFile::keepAside(path, QStringLiteral(".bad"));
+    if (kept.isEmpty()) {
+        if (notice.refused && !unreplaceableFiles.contains(name)) {
+            unreplaceableFiles.append(name);
+            ShowMessageBox(QString::fromUtf8(notice.refused), 1);
+        }
+        return false;
+    }
+    ShowMessageBox(QString::fromUtf8(notice.kept).arg(QDir::toNativeSeparators(kept)), 1);
+    return true;
+}
 
 StyleTable highScoresOf(qint64 style)
 {
@@ -164,7 +196,7 @@ void SaveHighScores()
         return;
     }
     const QString path = DataFile(name);
-    if (unreadTableFiles.contains(name) && !keepUnreadTable(path)) {
+    if (unreadTableFiles.contains(name) && !keepUnreadFile(name)) {
         ShowMessageBox(errorSaving, 1);
         return;
     }
@@ -179,6 +211,16 @@ void SaveHighScores()
         ShowMessageBox(errorSaving, 1);
         break;
     }
+}
+
+bool SaveSpellingSettings()
+{
+    const QString path = DataFile(datafile::kSpellingSettings);
+    // The old file may hold a record that start-up could not read: it is kept, never written over.
+    if (StoredFile::readChecked(path).status == StoredFile::ReadStatus::Unreadable
+        && !keepUnreadFile(datafile::kSpellingSettings))
+        return true;   // refused, and the player was told
+    return SpellingSettings{.levelTime = SpellingLevelTime, .highScore = SpellingHighScore}.save(path);
 }
 
 } // namespace Module1

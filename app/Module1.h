@@ -32,9 +32,11 @@ inline qint64 SpellingLevelTime = 0;
 inline QList<QImage> aniStar = QList<QImage>(10);   // star frames in slots 0..8; slot 9 stays empty
 inline bool ShowFlash = false;
 // The table files ("HighScores.xml", "HighScores2.xml") that existed at start-up but could not be
-// read. The first save over each moves the old file aside and tells the player once; the name then
-// leaves this list, and the next start finds the new table.
+// read. The first save over each moves the old file aside (keepUnreadFile); the name then leaves this
+// list, and the next start finds the new table.
 inline QStringList unreadTableFiles;
+// The stored files the player was told this run cannot be read or replaced, so it is said once.
+inline QStringList unreplaceableFiles;
 
 // Puts every global back to its start value (the program's entry, and tests).
 void ResetGlobals();
@@ -51,6 +53,16 @@ void StopMusic();
 QString GetMusicFile(const QString& name);   // empty when no item can be formed
 void ShowHelp();
 void SaveHighScores();
+// Stores SpellingLevelTime and SpellingHighScore in "Spelling.ini". False when the write failed and
+// the caller must say so; a file that can be neither read nor moved aside is not written over, and
+// the player is told that once.
+bool SaveSpellingSettings();
+
+// Before the first write over a stored file of the data folder (by its name) that exists but cannot
+// be read: moves it aside under a free name ("Quillmere.ini.bad", ".bad2", ...) and tells the player
+// where it was kept. False when it could not be moved; then it must not be written over. For the
+// settings files the player is told that once per run; a table's caller says it at every save.
+bool keepUnreadFile(const QString& name);
 
 // A game style's high-score table and the file it is stored in. The spelling style has none (a null
 // table and no file): it keeps one record score, SpellingHighScore.

@@ -51,6 +51,11 @@ QString format(const QStringList& words)
     return text;
 }
 
+QByteArray bytes(const QStringList& words)
+{
+    return format(words).toUtf8();
+}
+
 Text readText(const QString& path)
 {
     const StoredFile::ReadResult read = StoredFile::readChecked(path, StoredFile::kWordListCap);
@@ -65,7 +70,8 @@ Loaded load(const QString& path)
 
 bool write(const QString& path, const QStringList& words)
 {
-    return StoredFile::write(path, format(words).toUtf8());
+    const QByteArray stored = bytes(words);
+    return fits(stored.size()) && StoredFile::write(path, stored);
 }
 
 } // namespace WordListFile

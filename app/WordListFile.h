@@ -35,6 +35,11 @@ QStringList parse(const QString& text);
 QStringList parseEntries(const QString& text);
 // Every word followed by ",".
 QString format(const QStringList& words);
+// The bytes a list is stored as: format() in UTF-8.
+QByteArray bytes(const QStringList& words);
+// Whether a list stored as that many bytes can be read back: no more than the word-list cap.
+inline bool fits(qint64 storedBytes) { return storedBytes <= StoredFile::kWordListCap; }
+inline bool fits(const QStringList& words) { return fits(bytes(words).size()); }
 
 // A file's decoded text, up to the word-list cap. `status` tells a missing file from one that
 // exists but could not be read (see StoredFile::ReadStatus); `text` is empty unless it is Ok.
@@ -50,7 +55,8 @@ struct Loaded {
     QStringList words;   // empty unless status is Ok
 };
 Loaded load(const QString& path);
-// Replaces the file whole; false (the old file untouched) when it cannot be written.
+// Replaces the file whole; false (the old file untouched) when it cannot be written, or when the
+// list would not fit and could never be read back.
 bool write(const QString& path, const QStringList& words);
 
 } // namespace WordListFile

@@ -103,8 +103,12 @@ void iniClass::SetPreference(const QString& section, const QString& key, const Q
 {
     // A missing file is created holding just the header and the key line.
     const StoredFile::ReadResult file = StoredFile::readChecked(iniFileName);
-    if (file.status == StoredFile::ReadStatus::Unreadable)
-        throw PreferenceFileError("The preferences file cannot be read: " + iniFileName.toStdString());
+    if (file.status == StoredFile::ReadStatus::Unreadable) {
+        if (!keepUnreadable)
+            throw PreferenceFileError("The preferences file cannot be read: " + iniFileName.toStdString());
+        if (!keepUnreadable())
+            return;
+    }
     // Read and written byte for byte, so an update leaves every other byte of the file as it was; the
     // program's own keys and values are ASCII.
     const QString text = QString::fromLatin1(file.bytes);

@@ -3,6 +3,7 @@
 // every lookup and rewritten whole at every update; nothing is cached between calls.
 
 #include <QString>
+#include <functional>
 #include <stdexcept>
 
 // The preference keys, all in section "Options".
@@ -29,8 +30,14 @@ public:
     // searched from the section's header to the end of the file, ignoring case.
     qint64 GetPreference(const QString& section, const QString& key, QString& value) const;
     // Sets key = value in the section, creating the file, section or key line as needed and changing
-    // nothing else. Throws PreferenceFileError when the file cannot be read or written.
+    // nothing else. A file that exists but cannot be read goes to the keepUnreadable handler first;
+    // without one, or when the write fails, it throws PreferenceFileError.
     void SetPreference(const QString& section, const QString& key, const QString& value);
+
+    // Called before a file that cannot be read would be written over: true when it was moved out of
+    // the way (a new file is then started), false when it must be left alone (nothing is written,
+    // and the handler has told the player).
+    void setKeepUnreadable(std::function<bool()> handler) { keepUnreadable = std::move(handler); }
 
     const QString& fileName() const { return iniFileName; }
 
@@ -42,4 +49,5 @@ public:
 
 private:
     QString iniFileName;
+    std::function<bool()> keepUnreadable;
 };

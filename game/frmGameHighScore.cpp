@@ -6,7 +6,6 @@
 #include "scores/HighScoreRules.h"
 #include "scores/frmNewHigh.h"
 
-#include "app/SpellingSettings.h"
 
 void frmGame::Check4NewHighScore()
 {
@@ -31,8 +30,7 @@ void frmGame::Check4NewHighScore()
         Module1::SpellingHighScore = myScore;
         Module1::ShowMessageBox(QStringLiteral("Congratulations, you earned a new spelling list high score!"), 0);
         // The record stays in memory either way; a failed write is reported rather than lost silently.
-        const SpellingSettings settings{Module1::SpellingLevelTime, Module1::SpellingHighScore};
-        if (!settings.save(Module1::DataFile(Module1::datafile::kSpellingSettings)))
+        if (!Module1::SaveSpellingSettings())
             Module1::ShowMessageBox(QStringLiteral("Error saving high scores!"), 1);
     }
 }

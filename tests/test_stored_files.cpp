@@ -19,13 +19,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QScopeGuard>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <limits>
 #include <map>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,27 +63,6 @@ std::map<QString, QString> snapshot()
     for (const QString& name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         entries[name] = describe(folder.filePath(name));
     return entries;
-}
-
-// Runs `action` as on a full disk: no file may grow past `limit` bytes. SIGXFSZ is ignored, so a
-// write past the limit fails (EFBIG) instead of ending the process. Both are restored afterwards.
-template <class Action>
-void withFileSizeLimit(rlim_t limit, Action action)
-{
-    struct sigaction ignore = {};
-    struct sigaction oldAction = {};
-    ignore.sa_handler = SIG_IGN;
-    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &oldAction), 0);
-    rlimit saved = {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    rlimit small = saved;
-    small.rlim_cur = limit;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto restore = qScopeGuard([&] {
-        ::setrlimit(RLIMIT_FSIZE, &saved);
-        ::sigaction(SIGXFSZ, &oldAction, nullptr);
-    });
-    action();
 }
 
 // ---- Reading ----
@@ -193,14 +169,14 @@ TEST(StoredFileWrites, FullDiskKeepsTheOldFileAndReportsTheFailure)
          [] { EXPECT_FALSE(WordListFile::write(dataFile(storedfiles::kSpellingList), {"cat", "dog", "bird"})); }},
     };
     // 0: nothing at all can be written; 5: a first write goes through in part.
-    for (rlim_t limit : {rlim_t(0), rlim_t(5)}) {
+    for (unsigned long limit : {0ul, 5ul}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " limit " + std::to_string(limit));
             testenv::reset();
             testenv::writeFile(dataFile(c.file), c.old);
             c.prepare();
             testenv::messages().clear();
-            withFileSizeLimit(limit, c.write);
+            testenv::withFileSizeLimit(limit, c.write);
             EXPECT_EQ(testenv::readFile(dataFile(c.file)), c.old);
             EXPECT_EQ(QDir(testenv::dataFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{c.file})
                 << "no file aside is left behind";
@@ -342,6 +318,62 @@ TEST(HighScoreTables, TableThatCannotBeKeptIsNotWrittenOver)
     EXPECT_EQ(testenv::readFile(aside + QStringLiteral("999")), QByteArray("999"));
 }
 
+// "Quillmere.ini" and "Spelling.ini" that cannot be read are moved aside before the first write over
+// them, and the player is told where once; when they cannot be moved they are never written over,
+// and the player is told that once, not at every quit.
+TEST(SettingsFiles, UnreadableSettingsAreKeptAsideOrLeftAlone)
+{
+    struct Case {
+        QString file;
+        std::function<void()> write;
+        QByteArray written;
+        const char* kept;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {storedfiles::kIni, [] { App().Event_Close(); }, "[Options]\rUseSounds=1\rUseMusic=1\r",
+         "The old preferences could not be read, so new ones were started. The old file was kept as %1.",
+         "Your preferences file could not be read or replaced, so your preferences cannot be saved."},
+        {storedfiles::kIni,
+         [] { App().myINI->SetPreference(prefs::kOptions, prefs::kShowPlays, QStringLiteral("0")); },
+         "[Options]\rShowPlays=0\r",
+         "The old preferences could not be read, so new ones were started. The old file was kept as %1.",
+         "Your preferences file could not be read or replaced, so your preferences cannot be saved."},
+        {storedfiles::kSpelling, [] { EXPECT_TRUE(Module1::SaveSpellingSettings()); }, "180,0,",
+         "The old spelling settings could not be read, so new ones were started. The old file was kept as %1.",
+         "Your spelling settings file could not be read or replaced, so your time per level and spelling record "
+         "cannot be saved."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        for (bool movable : {true, false}) {
+            testenv::reset();
+            const QString path = dataFile(c.file);
+            const QString aside = path + QStringLiteral(".bad");
+            QDir().mkpath(path);
+            testenv::writeFile(aside, "an earlier one");
+            if (!movable)
+                for (int n = 2; n < 1000; ++n)
+                    testenv::writeFile(aside + QString::number(n), QByteArray::number(n));
+            App().Initialize();
+            testenv::messages().clear();
+            c.write();
+            c.write();
+            ASSERT_EQ(testenv::messages().size(), 1) << "told once";
+            EXPECT_EQ(testenv::messages()[0].icon, 1);
+            EXPECT_EQ(testenv::readFile(aside), QByteArray("an earlier one"));
+            if (movable) {
+                EXPECT_EQ(testenv::messages()[0].message, QString::fromUtf8(c.kept).arg(aside + QStringLiteral("2")));
+                EXPECT_TRUE(QFileInfo(aside + QStringLiteral("2")).isDir());
+                EXPECT_EQ(testenv::readFile(path), c.written);
+            } else {
+                EXPECT_EQ(testenv::messages()[0].message, QString::fromUtf8(c.refused));
+                EXPECT_TRUE(QFileInfo(path).isDir()) << "never written over";
+            }
+        }
+    }
+}
+
 // ---- Every variant through start-up ----
 
 // What start-up loads from the six files.
@@ -427,24 +459,31 @@ TEST(StartUp, DamagedAndHostileStoredFiles)
         EXPECT_TRUE(Loaded::now() == expected) << "loaded as expected";
         EXPECT_EQ(snapshot(), before) << "start-up writes nothing";
 
-        // A quit and a save of both tables never write over a file that could not be read; a table
-        // that could not be read is kept beside the new one.
+        // A quit, a save of both tables and of the spelling settings never write over a file that
+        // could not be read: it is kept beside the new one, and the player told where.
         testenv::messages().clear();
         App().Event_Close();
         for (qint64 style : {gamestyle::GameA, gamestyle::GameB}) {
             Module1::myGameStyle = style;
             Module1::SaveHighScores();
         }
-        const bool table = v.file == storedfiles::kTableA || v.file == storedfiles::kTableB;
-        if (table && v.readsAsMissing) {
+        EXPECT_TRUE(Module1::SaveSpellingSettings());
+        const std::map<QString, QByteArray> written = {
+            {storedfiles::kTableA, HighScoreTable::defaultText().toUtf8()},
+            {storedfiles::kTableB, HighScoreTable::defaultText().toUtf8()},
+            {storedfiles::kIni, "[Options]\rUseSounds=1\rUseMusic=1\r"},
+            {storedfiles::kSpelling, "180,0,"},
+        };
+        if (!written.count(v.file)) {
+            EXPECT_EQ(describe(dataFile(v.file)), original) << "the word lists are written only by their editors";
+        } else if (v.readsAsMissing) {
             const QString kept = dataFile(v.file + QStringLiteral(".bad"));
             EXPECT_EQ(describe(kept), original);
-            EXPECT_EQ(testenv::readFile(dataFile(v.file)), HighScoreTable::defaultText().toUtf8());
+            EXPECT_EQ(testenv::readFile(dataFile(v.file)), written.at(v.file));
             const auto told = std::count_if(testenv::messages().begin(), testenv::messages().end(),
                                             [&](const MessageSpec& m) { return m.message.contains(kept); });
             EXPECT_EQ(told, 1);
-        } else if (v.file != storedfiles::kIni || v.readsAsMissing) {
-            EXPECT_EQ(describe(dataFile(v.file)), original);
+            EXPECT_EQ(testenv::messages().size(), 1);
         }
         closeTheGame(main);
     }

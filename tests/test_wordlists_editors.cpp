@@ -572,7 +572,8 @@ TEST_F(Editors, AFailedWriteIsReportedOnceAndTheWordsStayForTheRun)
     w->Slider1()->setValue(200);
     w->PushButton3()->click();
     EXPECT_EQ(SharedInstance<frmSpellingList>::existing(), nullptr) << "the window still closes";
-    EXPECT_EQ(messageTexts(), QStringList({"Your spelling list could not be saved. Your changes last only until you quit."}));
+    EXPECT_EQ(messageTexts(), QStringList({"Your spelling list, time per level and spelling record could not be saved. "
+                                           "Your changes last only until you quit."}));
     EXPECT_EQ(testenv::messages().first().icon, 1);
     EXPECT_FALSE(QFileInfo::exists(Module1::DataFolder())) << "the editors never create the data folder";
     EXPECT_EQ(Module1::SpellingList, QStringList({"emu"}));
@@ -633,6 +634,133 @@ TEST_F(Editors, AStoredListThatCannotBeReadIsKept)
     EXPECT_EQ(testenv::messages().size(), 1);
     EXPECT_TRUE(QFileInfo(dataFile("AddedWords.txt")).isDir());
     EXPECT_EQ(Module1::Words, QLatin1Char(' ') + Assets::words310() + QStringLiteral("  plum "));
+}
+
+// ---- The read cap ----
+
+const QString kListFull = QStringLiteral("This list is full. A word list may take up to 1 MB (1,048,576 bytes) when saved.");
+
+// A stored list the editors must never make unreadable: Add Word is refused before anything is
+// added, and a close whose rows would not fit leaves the old file as it is and says so.
+TEST_F(Editors, NoListIsWrittenThatCouldNotBeReadBack)
+{
+    // 1,048,572 bytes; "abcdefghi," is ten.
+    const QByteArray nearlyFull = QByteArray("abcdefghi,").repeated(104857) + "a,";
+    // Exactly the cap without its last comma, and a Latin-1 list that grows past it in UTF-8.
+    const QByteArray capWithoutComma = QByteArray("abcdefghi,").repeated(104857) + "abcdef";
+    const QByteArray latin1 = QByteArray("\xe9,").repeated(400000);
+    const QString tooLarge = QStringLiteral(" too large to save: a word list may take up to 1 MB (1,048,576 bytes) when "
+                                            "saved. Your changes last only until you quit.");
+    struct Case {
+        const char* file;
+        QByteArray bytes;
+        const char* word;      // typed and added before the close; nullptr: none
+        QString closeMessage;  // empty: none
+    };
+    const Case cases[] = {
+        {"SpellingList.txt", nearlyFull, "zebra", {}},
+        {"AddedWords.txt", nearlyFull, "quince", {}},
+        {"SpellingList.txt", capWithoutComma, nullptr, QStringLiteral("Your spelling list is") + tooLarge},
+        {"AddedWords.txt", capWithoutComma, nullptr, QStringLiteral("Your added words are") + tooLarge},
+        {"SpellingList.txt", latin1, nullptr, QStringLiteral("Your spelling list is") + tooLarge},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " " + std::to_string(c.bytes.size()));
+        testenv::messages().clear();
+        store(c.file, c.bytes);
+        const bool spelling = QByteArray(c.file) == "SpellingList.txt";
+        WordListWindow* w = spelling ? static_cast<WordListWindow*>(open<frmSpellingList>()) : open<frmAddWord>();
+        const QStringList before = w->rows();
+        if (c.word) {
+            typeWord(w, QString::fromLatin1(c.word));
+            w->PushButton1()->click();
+            EXPECT_EQ(messageTexts(), QStringList{kListFull});
+            EXPECT_EQ(testenv::messages().first().icon, 1);
+            EXPECT_EQ(w->rows(), before) << "nothing added";
+            EXPECT_EQ(w->EditField1()->selectedText(), QString::fromLatin1(c.word));
+            testenv::messages().clear();
+        }
+        w->PushButton3()->click();
+        EXPECT_EQ(messageTexts(), c.closeMessage.isEmpty() ? QStringList() : QStringList{c.closeMessage});
+        EXPECT_EQ(stored(c.file), c.bytes) << "the old file stays as it was";
+        if (!c.closeMessage.isEmpty()) {
+            // The rows last for the run, as after any write that failed.
+            w = spelling ? static_cast<WordListWindow*>(open<frmSpellingList>()) : open<frmAddWord>();
+            EXPECT_EQ(w->rows(), before);
+            testenv::messages().clear();
+            w->PushButton3()->click();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A list longer than the box: the word just added, or the first imported, is in view.
+TEST_F(Editors, NewRowsAreScrolledIntoView)
+{
+    auto inView = [](ListBox* list, int row) {
+        return list->viewport()->rect().contains(list->visualItemRect(list->item(row)));
+    };
+    const QByteArray forty = QByteArray("word,").repeated(40);
+    for (const char* file : {"SpellingList.txt", "AddedWords.txt"}) {
+        SCOPED_TRACE(file);
+        store(file, forty);
+        const bool spelling = QByteArray(file) == "SpellingList.txt";
+        WordListWindow* w = spelling ? static_cast<WordListWindow*>(open<frmSpellingList>()) : open<frmAddWord>();
+        ASSERT_FALSE(inView(w->ListBox1(), 39)) << "the list is longer than the box";
+        typeWord(w, QStringLiteral("quince"));
+        w->PushButton1()->click();
+        ASSERT_EQ(w->ListBox1()->count(), 41);
+        EXPECT_TRUE(inView(w->ListBox1(), 40));
+        w->PushButton3()->click();
+    }
+
+    store("SpellingList.txt", forty);
+    frmSpellingList* w = open<frmSpellingList>();
+    const QString path = testenv::dataHome() + QStringLiteral("/import.txt");
+    testenv::writeFile(path, QByteArray("more,").repeated(40));
+    services().openFileName = [&](QWidget*, const QString&, const QString&) { return path; };
+    w->_mnuOpenWordList_Action();
+    ASSERT_EQ(w->ListBox1()->count(), 80);
+    EXPECT_TRUE(inView(w->ListBox1(), 40));
+    EXPECT_FALSE(inView(w->ListBox1(), 79)) << "the first imported row, not the last";
+}
+
+// The spelling editor's close names what it could not save: the list, the time per level and the
+// record ("Spelling.ini"), or both.
+TEST_F(Editors, SpellingCloseNamesWhatCouldNotBeSaved)
+{
+    const QString listOnly = QStringLiteral("Your spelling list could not be saved. Your changes last only until you quit.");
+    const QString settingsOnly = QStringLiteral("Your time per level and spelling record could not be saved. They last "
+                                                "only until you quit.");
+    const QString both = QStringLiteral("Your spelling list, time per level and spelling record could not be saved. "
+                                        "Your changes last only until you quit.");
+    const QString tooLarge = QStringLiteral("Your spelling list is too large to save: a word list may take up to 1 MB "
+                                            "(1,048,576 bytes) when saved. Your changes last only until you quit.");
+    struct Case {
+        const char* name;
+        QByteArray list;       // stored before opening; the close stores it unchanged
+        unsigned long limit;   // the largest file the close may write
+        QStringList messages;
+    };
+    const QByteArray capWithoutComma = QByteArray("abcdefghi,").repeated(104857) + "abcdef";
+    const Case cases[] = {
+        {"ListOnly", "elephant,zebra,", 8, {listOnly}},         // "180,0," is six bytes
+        {"SettingsOnly", "emu,", 5, {settingsOnly}},
+        {"Both", "emu,", 0, {both}},
+        {"TooLargeAndSettings", capWithoutComma, 0, {tooLarge, settingsOnly}},
+        {"Neither", "emu,", 100, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testenv::reset();
+        QDir().mkpath(Module1::DataFolder());
+        store("SpellingList.txt", c.list);
+        Module1::SpellingLevelTime = 180;
+        frmSpellingList* w = open<frmSpellingList>();
+        testenv::withFileSizeLimit(c.limit, [w] { w->PushButton3()->click(); });
+        EXPECT_EQ(messageTexts(), c.messages);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 // ---- Import ----
@@ -710,6 +838,24 @@ TEST_F(Import, RefusesWhatCannotBeReadAsAWordList)
         EXPECT_EQ(messageTexts(), QStringList({"This file cannot be imported: choose a text file of at most 1 MB."}));
         EXPECT_EQ(testenv::messages().first().icon, 1);
     }
+}
+
+// Two imports of 630,000 bytes: the second would make a list too long to read back.
+TEST_F(Import, RefusesWhatWouldMakeTheListTooLong)
+{
+    frmSpellingList* w = open<frmSpellingList>();
+    const QByteArray half = QByteArray("abcdefghi,").repeated(63000);
+    chosen = importFile(half);
+    w->_mnuOpenWordList_Action();
+    ASSERT_EQ(w->ListBox1()->count(), 63000);
+    EXPECT_TRUE(testenv::messages().isEmpty());
+    w->_mnuOpenWordList_Action();
+    EXPECT_EQ(messageTexts(), QStringList{kListFull});
+    EXPECT_EQ(w->ListBox1()->count(), 63000) << "refused whole";
+    testenv::messages().clear();
+    w->PushButton3()->click();
+    EXPECT_TRUE(testenv::messages().isEmpty());
+    EXPECT_EQ(stored("SpellingList.txt"), half);
 }
 
 // ---- The spelling editor's menu bar ----

@@ -57,6 +57,15 @@ TEST(WordListRules, SpellingListAddWord)
         {"it's-2", {}, "", true, true},                  // digits and punctuation pass
         {"ab,cd", {}, "Words may not contain commas.", false, true},
         {"a b,c", {}, "Added words may not contain spaces.", false, true},
+        // Pasted text: nothing below U+0020, and no U+007F, can reach the file or a tile.
+        {"ice\ncream", {}, "Words may not contain tabs, line breaks or other control characters.", false, true},
+        {"ice\r\ncream", {}, "Words may not contain tabs, line breaks or other control characters.", false, true},
+        {"ice\tcream", {}, "Words may not contain tabs, line breaks or other control characters.", false, true},
+        {"nul\x01x", {}, "Words may not contain tabs, line breaks or other control characters.", false, true},
+        {"del\x7f", {}, "Words may not contain tabs, line breaks or other control characters.", false, true},
+        {"ic,e\ncream", {}, "Words may not contain commas.", false, true},
+        {"\tpad\n", {}, "", true, true, "pad"},          // trimmed away first
+        {"\u00a0nbsp", {}, "", true, true},               // above the control characters
         // Characters, not UTF-16 units: twenty letters beyond the basic plane fit, twenty-one do not.
         {"\U0001D4D0\U0001D4D1", {}, "", true, true},
         {"\U0001D4D0", {}, "Words cannot be single letters.", false, false},
@@ -83,7 +92,39 @@ TEST(WordListRules, AddedWordsAddWord)
         {"ice cream", {}, "ice cream is already in the main Dictionary.", false, true},  // neighbours
         {"cream ice", {}, "Added words may not contain spaces.", false, true},
         {"co,ok", {}, "Words may not contain commas.", false, true},
+        {"ice\ncube", {}, "Words may not contain tabs, line breaks or other control characters.", false, true},
     });
+}
+
+// The stored list may take up to the read cap, counted as the bytes written: UTF-8, a comma after
+// every word. Add Word refuses a word that would pass it; the field stays selected for another try.
+TEST(WordListRules, AddWordKeepsTheStoredListWithinTheCap)
+{
+    const QString full = QStringLiteral("This list is full. A word list may take up to 1 MB (1,048,576 bytes) when saved.");
+    // 104,857 rows of ten bytes and one of two: 1,048,572 bytes.
+    const QStringList rows = QStringList(104857, QStringLiteral("abcdefghi")) << QStringLiteral("a");
+    ASSERT_EQ(WordListFile::format(rows).toUtf8().size(), 1048572);
+    struct Case {
+        const char* typed;
+        bool add;
+    };
+    const Case cases[] = {
+        {"zebra", false},   // 6 more bytes: 1,048,578
+        {"zeb", true},      // 4 more: exactly the cap
+        {"zéb", false},     // é is two bytes
+        {"éb", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const wordlists::NewWord got = wordlists::checkNewWord(QString::fromUtf8(c.typed), rows, wordlists::spellingListRules());
+        EXPECT_EQ(got.add, c.add);
+        EXPECT_EQ(got.message, c.add ? QString() : full);
+        EXPECT_TRUE(got.selectField);
+    }
+    EXPECT_EQ(wordlists::checkNewWord(QStringLiteral("plum"), rows, wordlists::addedWordsRules(kDictionary)).message, full);
+    // A list already past the cap takes no word at all.
+    EXPECT_FALSE(wordlists::checkNewWord(QStringLiteral("ox"), QStringList(104858, QStringLiteral("abcdefghi")),
+                                         wordlists::spellingListRules()).add);
 }
 
 TEST(WordListRules, ImportCutsAtCommasAndLineEnds)

@@ -1,6 +1,10 @@
 #include "wordlists/WordListRules.h"
 
 #include "app/Vocabulary.h"
+#include "app/WordListFile.h"
+
+#include <QLocale>
+#include <algorithm>
 
 namespace wordlists {
 
@@ -35,6 +39,10 @@ NewWord checkNewWord(const QString& fieldText, const QStringList& rows, const Ad
         result.message = QStringLiteral("Added words may not contain spaces.");
     else if (w.contains(QLatin1Char(',')))
         result.message = QStringLiteral("Words may not contain commas.");
+    else if (std::any_of(w.cbegin(), w.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7F; }))
+        result.message = QStringLiteral("Words may not contain tabs, line breaks or other control characters.");
+    else if (!listHasRoom(rows, {w}))
+        result.message = listFullMessage();
     else
         result.add = true;
     return result;
@@ -53,6 +61,23 @@ QStringList importedRows(QStringView text)
         start = i + 1;
     }
     return rows;
+}
+
+bool listHasRoom(const QStringList& rows, const QStringList& added)
+{
+    return WordListFile::fits(WordListFile::bytes(rows).size() + WordListFile::bytes(added).size());
+}
+
+QString listCapText()
+{
+    return QStringLiteral("%1 MB (%2 bytes)")
+        .arg(StoredFile::kWordListCap >> 20)
+        .arg(QLocale(QLocale::English, QLocale::UnitedStates).toString(StoredFile::kWordListCap));
+}
+
+QString listFullMessage()
+{
+    return QStringLiteral("This list is full. A word list may take up to %1 when saved.").arg(listCapText());
 }
 
 } // namespace wordlists

@@ -29,12 +29,21 @@ struct NewWord {
     bool selectField = true;   // then select the field's text and focus the field
 };
 // Checks in order: empty (nothing, no message), length (the field is left as it was), dictionary,
-// a row equal to it ignoring case, a space, a comma. A comma would cut the word in two when the
-// list is read back, so it is refused like a space.
+// a row equal to it ignoring case, a space, a comma, a control character, and room in the stored
+// list. A comma would cut the word in two when the list is read back, so it is refused like a space;
+// a tab or a line break could never show on a tile; and a list over the read cap could never be
+// read back.
 NewWord checkNewWord(const QString& fieldText, const QStringList& rows, const AddWordRules& rules);
 
 // Every piece of an imported text between commas, carriage returns and line feeds that is not
 // blank once trimmed, unchanged and in order.
 QStringList importedRows(QStringView text);
+
+// Whether `added` can join `rows` and the list still be read back once stored.
+bool listHasRoom(const QStringList& rows, const QStringList& added);
+// The refusal of an Add Word or an import that would not leave room.
+QString listFullMessage();
+// The cap in words: "1 MB (1,048,576 bytes)".
+QString listCapText();
 
 } // namespace wordlists

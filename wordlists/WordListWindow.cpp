@@ -171,14 +171,29 @@ void WordListWindow::loadList(const QString& path, const QString& unreadable)
     ListBox1()->addItems(stored.words);
 }
 
-bool WordListWindow::storeList(const QString& path, const QStringList& words)
+WordListWindow::Stored WordListWindow::storeList(const QString& path, const QStringList& words)
 {
-    if (!keepStoredFile_ && WordListFile::write(path, words)) {
+    Stored result = Stored::Failed;
+    if (keepStoredFile_)
+        result = Stored::Kept;
+    else if (!WordListFile::fits(words))
+        result = Stored::TooLarge;
+    else if (WordListFile::write(path, words)) {
         unstored().remove(path);
-        return true;
+        return Stored::Written;
     }
     unstored().insert(path, Unstored{words, keepStoredFile_});
-    return keepStoredFile_;   // a kept file was reported when it was found
+    return result;
+}
+
+void WordListWindow::appendRows(const QStringList& words)
+{
+    ListBox* list = ListBox1();
+    const int first = list->count();
+    list->addItems(words);
+    // The player sees where the words went, however long the list.
+    if (QListWidgetItem* item = list->item(first))
+        list->scrollToItem(item);
 }
 
 void WordListWindow::PushButton1_Action()
@@ -188,7 +203,7 @@ void WordListWindow::PushButton1_Action()
     if (!verdict.message.isEmpty())
         Module1::ShowMessageBox(verdict.message, 1);
     if (verdict.add)
-        ListBox1()->addItem(verdict.word);
+        appendRows({verdict.word});
     if (verdict.selectField) {
         field->selectAll();
         field->setFocus();

@@ -86,9 +86,17 @@ protected:
     // Fills the list from the stored file. A file that exists but cannot be read is kept as it is
     // for the rest of the run: `unreadable` tells the player once, and storeList leaves it alone.
     void loadList(const QString& path, const QString& unreadable);
-    // Stores the rows; false when the file could not be written. Rows that were not stored (the
-    // write failed, or the file is kept) come back at the next opening in this run.
-    bool storeList(const QString& path, const QStringList& words);
+    // What storeList did with the rows.
+    enum class Stored {
+        Written,
+        Kept,       // the stored file could not be read and is kept; the player was told when it was found
+        TooLarge,   // the rows would make a list too long to read back: the old file stays
+        Failed,     // the file could not be written
+    };
+    // Stores the rows. Rows that were not stored come back at the next opening in this run.
+    Stored storeList(const QString& path, const QStringList& words);
+    // Appends the rows and scrolls the first of them into view.
+    void appendRows(const QStringList& words);
 
     void onClosing() override { Event_Close(); }
     void reject() override;

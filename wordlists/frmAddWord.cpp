@@ -51,12 +51,17 @@ void frmAddWord::Event_Open()
 void frmAddWord::Event_Close()
 {
     const QStringList words = rows();
-    const bool stored = storeList(Module1::DataFile(Module1::datafile::kAddedWords), words);
+    const Stored stored = storeList(Module1::DataFile(Module1::datafile::kAddedWords), words);
     QString added;
     for (const QString& word : words)
         dict::appendFramed(added, word);
     Module1::Words = dict::framed(Assets::words310()) + added;
-    if (!stored)
+    if (stored == Stored::TooLarge)
+        Module1::ShowMessageBox(QStringLiteral("Your added words are too large to save: a word list may take up to "
+                                               "%1 when saved. Your changes last only until you quit.")
+                                    .arg(wordlists::listCapText()),
+                                1);
+    else if (stored == Stored::Failed)
         Module1::ShowMessageBox(QStringLiteral("Your added words could not be saved. Your changes last only "
                                                "until you quit."), 1);
 }

@@ -152,13 +152,25 @@ void frmSpellingList::Event_Close()
 {
     const QStringList words = rows();
     Module1::SpellingList = words;
-    const bool listStored = storeList(Module1::DataFile(Module1::datafile::kSpellingList), words);
+    const Stored list = storeList(Module1::DataFile(Module1::datafile::kSpellingList), words);
     Module1::SpellingLevelTime = Slider1()->value();
-    const SpellingSettings settings{.levelTime = Module1::SpellingLevelTime, .highScore = Module1::SpellingHighScore};
-    const bool settingsStored = settings.save(Module1::DataFile(Module1::datafile::kSpellingSettings));
-    if (!listStored || !settingsStored)
+    const bool settingsStored = Module1::SaveSpellingSettings();
+    // Each message names what was not saved.
+    const bool listFailed = list == Stored::Failed;
+    if (list == Stored::TooLarge)
+        Module1::ShowMessageBox(QStringLiteral("Your spelling list is too large to save: a word list may take up to "
+                                               "%1 when saved. Your changes last only until you quit.")
+                                    .arg(wordlists::listCapText()),
+                                1);
+    if (listFailed && !settingsStored)
+        Module1::ShowMessageBox(QStringLiteral("Your spelling list, time per level and spelling record could not be "
+                                               "saved. Your changes last only until you quit."), 1);
+    else if (listFailed)
         Module1::ShowMessageBox(QStringLiteral("Your spelling list could not be saved. Your changes last only "
                                                "until you quit."), 1);
+    else if (!settingsStored)
+        Module1::ShowMessageBox(QStringLiteral("Your time per level and spelling record could not be saved. They "
+                                               "last only until you quit."), 1);
 }
 
 bool frmSpellingList::_mnuOpenWordList_Action()
@@ -173,7 +185,12 @@ bool frmSpellingList::_mnuOpenWordList_Action()
                                         .arg(StoredFile::kWordListCap >> 20), 1);
         return true;
     }
-    ListBox1()->addItems(wordlists::importedRows(file.text));
+    const QStringList imported = wordlists::importedRows(file.text);
+    if (!wordlists::listHasRoom(rows(), imported)) {
+        Module1::ShowMessageBox(wordlists::listFullMessage(), 1);
+        return true;
+    }
+    appendRows(imported);
     return true;
 }
 

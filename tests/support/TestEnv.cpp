@@ -10,8 +10,12 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <csignal>
 #include <memory>
+#include <sys/resource.h>
 
 namespace testenv {
 namespace {
@@ -125,6 +129,24 @@ void closeWindows()
             dialog->done(0);
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void withFileSizeLimit(unsigned long limit, const std::function<void()>& action)
+{
+    struct sigaction ignore = {};
+    struct sigaction oldAction = {};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(::sigaction(SIGXFSZ, &ignore, &oldAction), 0);
+    rlimit saved = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    rlimit small = saved;
+    small.rlim_cur = limit;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto restore = qScopeGuard([&] {
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::sigaction(SIGXFSZ, &oldAction, nullptr);
+    });
+    action();
 }
 
 } // namespace testenv

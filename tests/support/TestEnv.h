@@ -34,6 +34,10 @@ QString dataFolder();   // dataHome() + "/Quillmere"
 QByteArray readFile(const QString& path);
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// Runs `action` as on a full disk: no file may grow past `limit` bytes. SIGXFSZ is ignored, so a
+// write past the limit fails (EFBIG) instead of ending the process. Both are restored afterwards.
+void withFileSizeLimit(unsigned long limit, const std::function<void()>& action);
+
 QString packageDir();   // the built application package
 QString sourceDir();
 
