@@ -59,17 +59,6 @@ protected:
     }
     QColor centre(int k) const { return g->myBoard.pixelColor(board::boardPos(k) + QPoint(17, 17)); }
 
-    // The clock tick belongs to the game flow; until that is part of the build its checks are skipped.
-    bool clockRuns()
-    {
-        const qint64 saved = g->myTime;
-        g->myTime = 100;
-        g->ShowTime();
-        const bool runs = g->myTime == 99;
-        g->myTime = saved;
-        return runs;
-    }
-
     // What every finished board shows, whatever its level. The set-up's own clock tick may dissolve a
     // tile into a hole and leave its letter index, so with random special tiles on a generated level
     // only the holes' background is checked.
@@ -138,7 +127,6 @@ const LevelRow kGameB[] = {
 // exactly its level's holes.
 TEST_F(BoardSetup, EveryLevelsHolesTitleRequirementAndTime)
 {
-    const bool clock = clockRuns();
     for (qint64 style : {gamestyle::GameA, gamestyle::GameB})
         for (const LevelRow& row :
              style == gamestyle::GameA ? std::span<const LevelRow>(kGameA) : std::span<const LevelRow>(kGameB)) {
@@ -149,16 +137,11 @@ TEST_F(BoardSetup, EveryLevelsHolesTitleRequirementAndTime)
                       row.title ? QString::fromLatin1(row.title) : QStringLiteral("Level %1").arg(row.level))
                 << where;
             EXPECT_EQ(g->myLevelRequirement, row.requirement) << where;
-            if (clock) {
-                EXPECT_EQ(g->StaticText4()->text(), row.clock) << where;
-                EXPECT_EQ(g->myTime, row.time - 1) << where;
-            } else {
-                EXPECT_EQ(g->myTime, row.time) << where;
-            }
+            // The set-up ends with one clock tick: the full time is shown, then a second counted off.
+            EXPECT_EQ(g->StaticText4()->text(), row.clock) << where;
+            EXPECT_EQ(g->myTime, row.time - 1) << where;
             expectFinished(where.c_str());
         }
-    if (!clock)
-        GTEST_SKIP() << "first clock texts unchecked: the level clock is not part of this build";
 }
 
 // The common ending: indexes from the captions (-1 for holes, the ring and wild tiles), display state
@@ -229,9 +212,8 @@ TEST_F(BoardSetup, PlayEachGameThroughTheLevels)
         Module1::r = std::make_unique<StdRandomSource>(2026 + style);
         g->myLetters.at(1)->Caption.clear();
         g->NewGame();
-        // NewGame and NextLevel belong to the game flow; until it is part of the build this test is skipped.
-        if (caption(1) != marks::kHole)
-            GTEST_SKIP() << "the game flow is not part of this build";
+        // NewGame builds the first board, ring holes included.
+        ASSERT_EQ(caption(1), marks::kHole) << "style " << style;
         const LevelRow* rows = style == gamestyle::GameA ? kGameA : kGameB;
         for (qint64 level = 1; level <= 11; ++level) {
             const std::string where = "style " + std::to_string(style) + " level " + std::to_string(level);

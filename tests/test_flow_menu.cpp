@@ -1,5 +1,9 @@
-// The game window's menu commands, run by item name as the menu bar runs them.
+// The game window's menu commands, run by item name as the menu bar runs them, and the background
+// music that both windows ask for.
 #include "tests/FlowFixture.h"
+#include "tests/support/QtPrinters.h"
+
+#include <functional>
 
 namespace {
 // The one confirmation shown: the question icon, "Return to Game" as the way back.
@@ -127,6 +131,50 @@ TEST_F(FlowWindow, SoundAndMusicSwitches)
         EXPECT_FALSE(*value) << item;
         EXPECT_FALSE(w->runMenuCommand(QString::fromLatin1(item)));
         EXPECT_TRUE(*value) << item;
+    }
+}
+
+// The music each caller asks for: the welcome window its own third track, the game window a track
+// drawn from the three; the Background Music command starts that track when it turns the switch on
+// and stops what plays when it turns it off. Tracks come from the built package.
+TEST_F(FlowWindow, MusicEachCallerAsksFor)
+{
+    frmMain* welcome = SharedInstance<frmMain>::get();
+    const std::function<void()> openWelcome = [welcome] { welcome->Event_Open(); };
+    const std::function<void()> musicTimer = [this] { w->Timer5_Action(); };
+    const std::function<void()> nextLevel = [this] { w->NextLevel(); };
+    const std::function<void()> welcomeMenu = [welcome] { welcome->runMenuCommand(QStringLiteral("mnuBackMusic")); };
+    const std::function<void()> gameMenu = [this] { w->runMenuCommand(QStringLiteral("mnuBackMusic")); };
+    struct Case {
+        const char* name;
+        std::function<void()> call;
+        bool musicOn;            // the switch before
+        bool playing;            // a track already held
+        QList<qint64> draws;     // scripted answers of r.InRange(1, 3)
+        QStringList requests;
+    };
+    const Case cases[] = {
+        {"WelcomeOpens", openWelcome, true, false, {}, {"play Wordthree.mp3"}},
+        {"WelcomeOpensSilent", openWelcome, false, false, {}, {}},
+        {"MusicTimer", musicTimer, true, true, {1}, {"stop", "play Wordone.mp3"}},
+        {"MusicTimerSilent", musicTimer, false, true, {}, {}},
+        {"NextLevel", nextLevel, true, false, {2}, {"play Wordtwo.mp3"}},
+        {"NextLevelSilent", nextLevel, false, false, {}, {}},
+        {"WelcomeMenuOn", welcomeMenu, false, false, {}, {"play Wordthree.mp3"}},
+        {"WelcomeMenuOff", welcomeMenu, true, true, {}, {"stop"}},
+        {"GameMenuOn", gameMenu, false, false, {3}, {"play Wordthree.mp3"}},
+        {"GameMenuOff", gameMenu, true, true, {}, {"stop"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedRandomSource& random = scriptRandom();
+        random.scriptRange(1, 3, c.draws);
+        Module1::myMusic = c.playing ? Module1::GetMusicFile(QStringLiteral("Wordone.mp3")) : QString();
+        Module1::UseBackMusic = c.musicOn;
+        testenv::music().clear();
+        c.call();
+        EXPECT_EQ(testenv::music(), c.requests);
+        EXPECT_EQ(countCalls(random, 1, 3), c.draws.size());
     }
 }
 
