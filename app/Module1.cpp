@@ -113,10 +113,14 @@ void ShowHelp()
                                   Assets::resourcesDir() + QStringLiteral("/help/index.html")};
     for (const QString& page : candidates) {
         if (QFileInfo(page).isFile()) {
-            // With nothing to open it (no browser or desktop launcher) the page is as good as missing.
-            if (services().openUrl(QUrl::fromLocalFile(page)))
-                return;
-            break;
+            // With nothing to open it (no browser or desktop launcher) the player can still open the
+            // page by hand, given where it is.
+            if (!services().openUrl(QUrl::fromLocalFile(page)))
+                ShowMessageBox(QStringLiteral("The help page could not be opened: no program is set up to open "
+                                              "it. You can open it by hand:\n\n%1")
+                                   .arg(QDir::toNativeSeparators(QFileInfo(page).absoluteFilePath())),
+                               2);
+            return;
         }
     }
     ShowMessageBox(QStringLiteral("Error finding help file."), 2);

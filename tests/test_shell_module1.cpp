@@ -140,8 +140,8 @@ TEST_F(Help, OpensTheFirstPageFound)
     }
 }
 
-// Nothing can open the page (no browser or desktop launcher): the player hears of it as of a
-// missing page.
+// Nothing can open the page (no browser or desktop launcher): the player is told where it is, to
+// open it by hand.
 TEST_F(Help, PageThatCannotBeOpenedIsReported)
 {
     addFile(QStringLiteral("help/index.html"));
@@ -153,7 +153,10 @@ TEST_F(Help, PageThatCannotBeOpenedIsReported)
     Module1::ShowHelp();
     EXPECT_EQ(tried, QList<QUrl>{QUrl::fromLocalFile(package.path() + QStringLiteral("/help/index.html"))});
     ASSERT_EQ(testenv::messages().size(), 1);
-    EXPECT_EQ(testenv::messages()[0].message, QStringLiteral("Error finding help file."));
+    EXPECT_EQ(testenv::messages()[0].message,
+              QStringLiteral("The help page could not be opened: no program is set up to open it. You can open it by "
+                             "hand:\n\n")
+                  + package.path() + QStringLiteral("/help/index.html"));
     EXPECT_EQ(testenv::messages()[0].icon, 2);
 }
 
