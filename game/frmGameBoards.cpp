@@ -194,6 +194,8 @@ void frmGame::SetupStyle3()
     // player can enter there (countableWords says which entries it leaves out, and why).
     myLevelRequirement = bestCount < 0 ? 0 : spelling::levelRequirement(best, list, Module1::Words, myLevel);
     if (myLevelRequirement == 0) {
+        // The level clock waits while the player reads this; the board then starts its last second.
+        Timer1()->setMode(timermode::Off);
         Module1::ShowMessageBox(QStringLiteral("None of the spelling words can be played on this board."), 1);
         // The clock runs out at its first tick, and the game ends as at the end of any level's time.
         myTime = 1;

@@ -353,9 +353,17 @@ TEST_F(SpellingSetup, TheLimitWaitsForAWord)
 }
 
 // No board ever holds a word: generation stops after ten seconds, shows the last board, tells the
-// player and lets the clock run out at its next tick, so "Done" leads back to the welcome window.
+// player and lets the clock run out at its next tick, so "Done" leads back to the welcome window. No
+// clock runs while the message is open, however long the player leaves it there.
 TEST_F(SpellingSetup, NothingFoundEndsWithinTheHardLimit)
 {
+    g->Timer1()->setMode(timermode::Repeating);   // as a game in play leaves it
+    int clockWhileTold = -1;
+    services().messageBox = [&](const MessageSpec& spec) {
+        testenv::messages().append(spec);
+        clockWhileTold = g->Timer1()->Mode();
+        return DialogButton::Action;
+    };
     useList({"c#"});
     ScriptedRandomSource& r = scriptRandom();
     r.scriptRange(28, 117, {40, 40, 90});
@@ -372,6 +380,7 @@ TEST_F(SpellingSetup, NothingFoundEndsWithinTheHardLimit)
     ASSERT_EQ(testenv::messages().size(), 1);
     EXPECT_EQ(testenv::messages()[0].message, "None of the spelling words can be played on this board.");
     EXPECT_EQ(testenv::messages()[0].icon, 1);
+    EXPECT_EQ(clockWhileTold, timermode::Off);
     EXPECT_EQ(g->StaticText4()->text(), "0:01");
     EXPECT_EQ(g->Timer1()->Mode(), timermode::Repeating);
     EXPECT_TRUE(visibleStrips().isEmpty());
