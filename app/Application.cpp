@@ -126,6 +126,8 @@ void Application::CreateStar()
 
 void Application::Event_EnableMenuItems()
 {
+    // The application binds no command of its own.
+    QuillWindow::enableFrontItems();
     if (QAction* sounds = menuBar1().item(QStringLiteral("mnuSounds")))
         sounds->setChecked(Module1::UseSounds);
     if (QAction* music = menuBar1().item(QStringLiteral("mnuBackMusic")))

@@ -125,6 +125,13 @@ void MenuBar1::attachTo(QMenuBar* bar) const
     bar->addMenu(help_);
 }
 
+void MenuBar1::enableItems(const std::function<bool(const QString& name)>& bound) const
+{
+    for (auto it = items_.cbegin(); it != items_.cend(); ++it)
+        if (!it.value()->isSeparator() && !it.value()->menu())
+            it.value()->setEnabled(bound(it.key()));
+}
+
 MenuBar1& menuBar1()
 {
     static MenuBar1* bar = new MenuBar1();

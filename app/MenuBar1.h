@@ -37,6 +37,10 @@ public:
     // Makes a window's menu bar show the shared menus.
     void attachTo(QMenuBar* bar) const;
 
+    // Enables the items for which `bound` is true and disables the rest; the menus themselves stay
+    // enabled, and no check mark changes.
+    void enableItems(const std::function<bool(const QString& name)>& bound) const;
+
 signals:
     // Emitted before a menu shows, so the application can update the sound check marks.
     void aboutToShowMenu();

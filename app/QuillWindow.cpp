@@ -23,6 +23,7 @@ void bringToFront(QuillWindow* w)
     list.removeAll(w);
     list.removeAll(nullptr);
     list.append(w);
+    QuillWindow::enableFrontItems();
 }
 } // namespace
 
@@ -70,6 +71,8 @@ QuillWindow::~QuillWindow()
 void QuillWindow::bindMenu(const QString& itemName, std::function<bool()> command)
 {
     bindings_.insert(itemName, std::move(command));
+    if (front() == this)
+        enableFrontItems();
 }
 
 bool QuillWindow::runMenuCommand(const QString& itemName)
@@ -89,6 +92,12 @@ QuillWindow* QuillWindow::front()
         if (*it && !(*it)->closing_)
             return *it;
     return nullptr;
+}
+
+void QuillWindow::enableFrontItems()
+{
+    const QuillWindow* w = front();
+    menuBar1().enableItems([w](const QString& name) { return w && w->hasBinding(name); });
 }
 
 bool QuillWindow::runFrontCommand(const QString& itemName)
@@ -123,6 +132,7 @@ void QuillWindow::closeEvent(QCloseEvent* e)
     if (!closing_) {
         closing_ = true;
         openWindows().removeAll(this);
+        enableFrontItems();
         emit closing();
         onClosing();
     }

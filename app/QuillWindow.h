@@ -48,6 +48,10 @@ public:
     // The main window in front: the last one activated or shown that is still open.
     static QuillWindow* front();
     static bool runFrontCommand(const QString& itemName);
+    // Enables exactly the menu items the window in front binds, so an item that would do nothing
+    // there is greyed out and its shortcut does nothing. Runs whenever the front window or its
+    // bindings change.
+    static void enableFrontItems();
 
     // Position of the content area's top-left corner on the screen.
     int Left() const;

@@ -36,7 +36,6 @@ void expectMenu(QMenu* menu, const char* name, const char* caption, const std::v
         SCOPED_TRACE(e.name);
         EXPECT_EQ(a->objectName(), QString::fromLatin1(e.name));
         EXPECT_EQ(menuBar1().item(QString::fromLatin1(e.name)), a);
-        EXPECT_TRUE(a->isEnabled());
         EXPECT_TRUE(a->isVisible());
         EXPECT_FALSE(a->isChecked()) << "no item starts with a mark";
         if (!e.shortcut) {
@@ -117,6 +116,50 @@ TEST(MainMenuBar, SoundMarksFollowTheSwitchesWhenAMenuShows)
     }
     sounds->setChecked(false);
     music->setChecked(false);
+}
+
+// An item that would do nothing in the window in front is greyed out, so its shortcut does nothing
+// either; the menus stay enabled and no check mark changes.
+TEST(MainMenuBar, OnlyItemsTheFrontWindowBindsAreEnabled)
+{
+    auto enabled = [] {
+        QStringList names;
+        for (const QString& name : menuBar1().itemNames())
+            if (QAction* a = menuBar1().item(name); !a->isSeparator() && !a->menu() && a->isEnabled())
+                names.append(name);
+        names.sort();
+        return names;
+    };
+    auto bind = [](TestWindow& w, const QStringList& names) {
+        for (const QString& name : names)
+            w.bindMenu(name, [] { return false; });
+    };
+    QAction* pause = menuBar1().item(QStringLiteral("mnuPause"));
+    pause->setChecked(true);
+    TestWindow first;
+    bind(first, {"mnuSounds", "FileQuit"});
+    first.show();
+    EXPECT_EQ(enabled(), QStringList({"FileQuit", "mnuSounds"}));
+    bind(first, {"mnuPause"});   // bound while in front
+    EXPECT_EQ(enabled(), QStringList({"FileQuit", "mnuPause", "mnuSounds"}));
+
+    TestWindow second;
+    bind(second, {"mnuAddWord"});
+    second.show();
+    EXPECT_EQ(enabled(), QStringList({"mnuAddWord"}));
+    EXPECT_FALSE(pause->isEnabled());
+    pause->trigger();   // a disabled item runs nothing
+    for (QMenu* menu : menuBar1().menus()) {
+        EXPECT_TRUE(menu->menuAction()->isEnabled());
+        emit menu->aboutToShow();
+        EXPECT_EQ(enabled(), QStringList({"mnuAddWord"}));
+    }
+    second.close();
+    EXPECT_EQ(enabled(), QStringList({"FileQuit", "mnuPause", "mnuSounds"}));
+    EXPECT_TRUE(pause->isChecked()) << "marks stay as they are";
+    first.close();
+    EXPECT_EQ(enabled(), QStringList());
+    pause->setChecked(false);
 }
 
 TEST(MainMenuBar, ItemsRunWhatTheFrontWindowBound)

@@ -4,6 +4,8 @@
 #include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Controls.h"
+#include "app/GameTimer.h"
+#include "app/MenuBar1.h"
 #include "app/Module1.h"
 #include "app/iniClass.h"
 #include "game/frmGame.h"
@@ -12,6 +14,7 @@
 #include "windows/frmMain.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
@@ -246,6 +249,36 @@ TEST_F(WelcomeWindow, SpellingStyleWithoutWordsPlaysNoGame)
     ASSERT_EQ(testenv::messages().size(), 1);
     EXPECT_EQ(testenv::messages()[0].message, "None of the spelling words can be played on this board.");
     EXPECT_EQ(Module1::Words, " before ");
+}
+
+// Each window greys out the items that do nothing there, and the window in front decides: the game
+// window's Pause shortcut works as soon as a new game opens.
+TEST_F(WelcomeWindow, MenuItemsThatDoNothingInTheWindowInFrontAreGreyedOut)
+{
+    auto disabled = [] {
+        QStringList names;
+        for (QMenu* menu : menuBar1().menus())
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator() && !a->isEnabled())
+                    names.append(a->objectName());
+        return names;
+    };
+    const QStringList onWelcome{"mnuPause", "mnuMainForm"};
+    frmMain* w = welcome();
+    w->show();
+    EXPECT_EQ(disabled(), onWelcome);
+    start(w, Start::NewGame);
+    ASSERT_NE(game(), nullptr);
+    EXPECT_EQ(disabled(), QStringList({"mnuSpellingList", "mnuClearHighs", "mnuAddWord"}));
+    QApplication::setActiveWindow(game());
+    QTest::keyClick(game(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(menuBar1().item(QStringLiteral("mnuPause"))->isChecked()) << "Ctrl+P paused the new game";
+    EXPECT_EQ(game()->Timer1()->Mode(), timermode::Off);
+
+    game()->runMenuCommand(QStringLiteral("mnuMainForm"));
+    ASSERT_TRUE(welcomeOpen());
+    EXPECT_EQ(disabled(), onWelcome);
+    EXPECT_TRUE(menuBar1().item(QStringLiteral("mnuPause"))->isChecked()) << "the mark stays as it is";
 }
 
 TEST_F(WelcomeWindow, WelcomeAndGameWindowsTakeEachOthersPlace)
