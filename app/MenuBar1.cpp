@@ -132,6 +132,15 @@ void MenuBar1::enableItems(const std::function<bool(const QString& name)>& bound
             it.value()->setEnabled(bound(it.key()));
 }
 
+void styleMenuBar(QMenuBar* bar)
+{
+    bar->setNativeMenuBar(false);
+    QPalette pal = bar->palette();
+    pal.setColor(QPalette::Window, QColor(kMenuBarColor));
+    bar->setPalette(pal);
+    bar->setAutoFillBackground(true);
+}
+
 MenuBar1& menuBar1()
 {
     static MenuBar1* bar = new MenuBar1();

@@ -60,6 +60,11 @@ private:
 // The shared instance, made on first use and never made again.
 MenuBar1& menuBar1();
 
+// The look of every menu bar of the game, in the window it belongs to: wood brown, never moved into a
+// desktop's global menu.
+inline constexpr unsigned kMenuBarColor = 0x804000;
+void styleMenuBar(QMenuBar* bar);
+
 // A shortcut as the menu designs give it ("Cmd+Z"; empty: none).
 QKeySequence menuShortcut(const char* shortcut);
 

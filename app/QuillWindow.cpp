@@ -59,7 +59,7 @@ QuillWindow::QuillWindow(QWidget* parent) : QMainWindow(parent), content_(new Co
     setPalette(pal);
     setAutoFillBackground(true);
     menuBar1().attachTo(menuBar());
-    menuBar()->setNativeMenuBar(false);
+    styleMenuBar(menuBar());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 

@@ -4,6 +4,8 @@
 #include "app/Application.h"
 #include "app/Assets.h"
 #include "app/Controls.h"
+#include "app/MenuBar1.h"
+#include "app/QuillWindow.h"
 #include "app/Module1.h"
 #include "app/WordListFile.h"
 #include "tests/support/QtPrinters.h"
@@ -928,6 +930,21 @@ TEST_F(Editors, EveryEditorWindowShowsTheOneMenuBarAndBindsImportToItself)
     EXPECT_EQ(mbSpelling::instance().editMenu()->actions().size(), 8);
     second->mnuOpenWordList()->trigger();
     EXPECT_EQ(imports, 1);
+}
+
+// The editor's own menu bar is drawn as the main windows' bar is, not in the platform's grey.
+TEST_F(Editors, TheMenuBarLooksLikeTheMainWindowsBar)
+{
+    QuillWindow main;
+    main.show();
+    frmSpellingList* w = open<frmSpellingList>();
+    auto* bar = w->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isNativeMenuBar());
+    // Past the menu titles, where only the bar's own background shows.
+    auto background = [](QMenuBar* b) { return b->grab().toImage().pixelColor(b->width() - 4, b->height() / 2); };
+    EXPECT_EQ(background(main.menuBar()), QColor(kMenuBarColor));
+    EXPECT_EQ(background(bar), background(main.menuBar()));
 }
 
 TEST_F(Editors, EditCommandsWorkOnTheFocusedField)

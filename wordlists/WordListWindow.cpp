@@ -1,6 +1,7 @@
 #include "wordlists/WordListWindow.h"
 
 #include "app/Controls.h"
+#include "app/MenuBar1.h"
 #include "app/Module1.h"
 #include "app/QuillWindow.h"
 #include "app/WordListFile.h"
@@ -97,7 +98,7 @@ WordListWindow::WordListWindow(QSize contentSize, QColor backColor)
 
 void WordListWindow::setOwnMenuBar(QMenuBar* bar)
 {
-    bar->setNativeMenuBar(false);
+    styleMenuBar(bar);
     layout()->setMenuBar(bar);
     layout()->activate();
 }
