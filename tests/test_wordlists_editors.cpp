@@ -676,7 +676,7 @@ TEST_F(Editors, NoListIsWrittenThatCouldNotBeReadBack)
         if (c.word) {
             typeWord(w, QString::fromLatin1(c.word));
             w->PushButton1()->click();
-            EXPECT_EQ(messageTexts(), QStringList{kListFull});
+            ASSERT_EQ(messageTexts(), QStringList{kListFull});
             EXPECT_EQ(testenv::messages().first().icon, 1);
             EXPECT_EQ(w->rows(), before) << "nothing added";
             EXPECT_EQ(w->EditField1()->selectedText(), QString::fromLatin1(c.word));
