@@ -68,10 +68,17 @@ Loaded load(const QString& path)
     return {file.status, file.ok() ? parse(file.text) : QStringList()};
 }
 
-bool write(const QString& path, const QStringList& words)
+WriteResult writeChecked(const QString& path, const QStringList& words)
 {
     const QByteArray stored = bytes(words);
-    return fits(stored.size()) && StoredFile::write(path, stored);
+    if (!fits(stored.size()))
+        return WriteResult::TooLarge;
+    return StoredFile::write(path, stored) ? WriteResult::Written : WriteResult::Failed;
+}
+
+bool write(const QString& path, const QStringList& words)
+{
+    return writeChecked(path, words) == WriteResult::Written;
 }
 
 } // namespace WordListFile

@@ -39,7 +39,6 @@ QString format(const QStringList& words);
 QByteArray bytes(const QStringList& words);
 // Whether a list stored as that many bytes can be read back: no more than the word-list cap.
 inline bool fits(qint64 storedBytes) { return storedBytes <= StoredFile::kWordListCap; }
-inline bool fits(const QStringList& words) { return fits(bytes(words).size()); }
 
 // A file's decoded text, up to the word-list cap. `status` tells a missing file from one that
 // exists but could not be read (see StoredFile::ReadStatus); `text` is empty unless it is Ok.
@@ -55,8 +54,12 @@ struct Loaded {
     QStringList words;   // empty unless status is Ok
 };
 Loaded load(const QString& path);
-// Replaces the file whole; false (the old file untouched) when it cannot be written, or when the
-// list would not fit and could never be read back.
+// What a write did; the old file is untouched unless it is Written.
+enum class WriteResult { Written, TooLarge, Failed };
+// Replaces the file whole, unless the list would not fit and could never be read back (TooLarge) or
+// the file cannot be written (Failed).
+WriteResult writeChecked(const QString& path, const QStringList& words);
+// True when writeChecked wrote the file.
 bool write(const QString& path, const QStringList& words);
 
 } // namespace WordListFile

@@ -6,7 +6,6 @@
 #include "scores/HighScoreRules.h"
 #include "scores/frmNewHigh.h"
 
-
 void frmGame::Check4NewHighScore()
 {
     if (const QDomDocument* table = Module1::highScoresOf(Module1::myGameStyle).table) {

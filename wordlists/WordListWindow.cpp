@@ -174,14 +174,13 @@ void WordListWindow::loadList(const QString& path, const QString& unreadable)
 
 WordListWindow::Stored WordListWindow::storeList(const QString& path, const QStringList& words)
 {
-    Stored result = Stored::Failed;
-    if (keepStoredFile_)
-        result = Stored::Kept;
-    else if (!WordListFile::fits(words))
-        result = Stored::TooLarge;
-    else if (WordListFile::write(path, words)) {
-        unstored().remove(path);
-        return Stored::Written;
+    Stored result = Stored::Kept;
+    if (!keepStoredFile_) {
+        switch (WordListFile::writeChecked(path, words)) {
+        case WordListFile::WriteResult::Written: unstored().remove(path); return Stored::Written;
+        case WordListFile::WriteResult::TooLarge: result = Stored::TooLarge; break;
+        case WordListFile::WriteResult::Failed: result = Stored::Failed; break;
+        }
     }
     unstored().insert(path, Unstored{words, keepStoredFile_});
     return result;
